@@ -1,0 +1,196 @@
+#include "velkor/ruvo/sim/hooks.h"
+
+#include <map>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <thread>
+
+#include "velkor/ruvo/exceptions.h"
+#include "velkor/ruvo/instance_count.h"
+
+namespace velkor::ruvo {
+
+namespace {
+std::mutex& counts_mutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, std::atomic<long>>& counts() {
+    static std::map<std::string, std::atomic<long>> c;  // node-based: addresses stay valid
+    return c;
+}
+}  // namespace
+
+Instance_count::Instance_count(const char* class_name) {
+    std::lock_guard<std::mutex> lock(counts_mutex());
+    counter_ = &counts()[class_name];
+    counter_->fetch_add(1, std::memory_order_relaxed);
+}
+
+namespace sim {
+
+// Classes that no translation row names, to exercise the matching order.
+class Derived_operation_timeout_exception : public virtual Operation_timeout_exception {
+public:
+    Derived_operation_timeout_exception(std::string m, std::string i, Status_value c)
+        : Ruvo_exception(m), Terminal_exception(m, i, c), Operation_timeout_exception(m, i, c) {}
+};
+class Unlisted_terminal_exception : public virtual Terminal_exception {
+public:
+    Unlisted_terminal_exception(std::string m, std::string i, Status_value c)
+        : Ruvo_exception(m), Terminal_exception(m, i, c) {}
+};
+class Unlisted_ruvo_exception : public virtual Ruvo_exception {
+public:
+    explicit Unlisted_ruvo_exception(std::string m) : Ruvo_exception(std::move(m)) {}
+};
+
+namespace {
+struct State {
+    std::mutex mutex;
+    bool recording = false;
+    std::map<std::string, Fault> faults;
+    std::map<std::string, long> calls;
+    std::map<std::string, std::string> arguments;
+};
+State& state() {
+    static State s;
+    return s;
+}
+void update_active(State& s) { detail::active.store(s.recording || !s.faults.empty()); }
+}  // namespace
+
+namespace detail {
+std::atomic<bool> active{false};
+
+void on_operation(const char* name) {
+    Fault fault;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.recording) ++s.calls[name];
+        auto it = s.faults.find(name);
+        if (it == s.faults.end()) return;
+        fault = it->second;
+        s.faults.erase(it);
+        update_active(s);
+    }
+    throw_fault(fault);
+}
+}  // namespace detail
+
+void arm_fault(const std::string& operation, const Fault& fault) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.faults[operation] = fault;
+    update_active(s);
+}
+
+void throw_fault(const Fault& f) {
+    const auto code = static_cast<Status_value>(f.code);
+    const std::string& c = f.exception_class;
+#define RUVO_THROW3(name) \
+    if (c == #name) throw name(f.message, f.identifier, code);
+#define RUVO_THROW1(name) \
+    if (c == #name) throw name(f.message);
+    RUVO_THROW3(Terminal_protocol_exception)
+    RUVO_THROW3(Terminal_logs_exception)
+    RUVO_THROW3(Security_exception)
+    RUVO_THROW3(Otp_exception)
+    RUVO_THROW3(Operation_timeout_exception)
+    RUVO_THROW3(Operation_not_supported_exception)
+    RUVO_THROW3(Invalid_entry_exception)
+    RUVO_THROW3(File_not_found_exception)
+    RUVO_THROW3(File_already_exists_exception)
+    RUVO_THROW3(External_links_exception)
+    RUVO_THROW3(Encoder_exception)
+    RUVO_THROW3(Distant_session_exception)
+    RUVO_THROW3(Database_exception)
+    RUVO_THROW3(Command_not_implemented_exception)
+    RUVO_THROW3(Command_exception)
+    RUVO_THROW3(Biometric_exception)
+    RUVO_THROW3(Terminal_exception)
+    RUVO_THROW3(Derived_operation_timeout_exception)
+    RUVO_THROW3(Unlisted_terminal_exception)
+    RUVO_THROW1(Not_connected_exception)
+    RUVO_THROW1(Connection_failed_exception)
+    RUVO_THROW1(Communication_timeout_exception)
+    RUVO_THROW1(Communication_exception)
+    RUVO_THROW1(Out_of_memory_exception)
+    RUVO_THROW1(Argument_null_exception)
+    RUVO_THROW1(Argument_out_of_range_exception)
+    RUVO_THROW1(Argument_exception)
+    RUVO_THROW1(Ruvo_runtime_exception)
+    RUVO_THROW1(Ruvo_operation_exception)
+    RUVO_THROW1(Ruvo_exception)
+    RUVO_THROW1(Unlisted_ruvo_exception)
+#undef RUVO_THROW3
+#undef RUVO_THROW1
+    if (c == "std::bad_alloc") throw std::bad_alloc();
+    if (c == "std::runtime_error") throw std::runtime_error(f.message);
+    if (c == "non_standard") throw f.code;
+    throw std::logic_error("unknown fault class " + c);
+}
+
+void set_recording(bool on) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.recording = on;
+    update_active(s);
+}
+
+long call_count(const std::string& operation) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.calls.find(operation);
+    return it == s.calls.end() ? 0 : it->second;
+}
+
+void record_argument(const std::string& operation, const std::string& value) {
+    if (!detail::active.load(std::memory_order_relaxed)) return;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.recording) s.arguments[operation] = value;
+}
+
+std::string last_argument(const std::string& operation) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.arguments.find(operation);
+    return it == s.arguments.end() ? std::string() : it->second;
+}
+
+void reset() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.faults.clear();
+    s.calls.clear();
+    s.arguments.clear();
+    update_active(s);
+}
+
+long live_count(const std::string& class_name) {
+    std::lock_guard<std::mutex> lock(counts_mutex());
+    auto it = counts().find(class_name);
+    return it == counts().end() ? 0 : it->second.load();
+}
+
+std::string run_on_core_thread(const std::function<void()>& work) {
+    std::string error;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            error = e.what();
+            if (error.empty()) error = "exception";
+        } catch (...) {
+            error = "unknown exception";
+        }
+    });
+    worker.join();
+    return error;
+}
+
+}  // namespace sim
+}  // namespace velkor::ruvo

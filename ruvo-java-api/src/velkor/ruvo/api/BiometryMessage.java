@@ -1,0 +1,16 @@
+package velkor.ruvo.api;
+
+/** A message handed to an event handler; borrowed for the duration of the callback. */
+public class BiometryMessage {
+  private transient long swigCPtr;
+  protected transient boolean swigCMemOwn;
+
+  public BiometryMessage(long cPtr, boolean cMemoryOwn) {
+    swigCMemOwn = cMemoryOwn;
+    swigCPtr = cPtr;
+  }
+
+  public static long getCPtr(BiometryMessage obj) {
+    return (obj == null) ? 0 : obj.swigCPtr;
+  }
+}

@@ -1,0 +1,35 @@
+package velkor.ruvo.api;
+
+/** Base class of Java handlers for this event: subclass it and override OnImageEvent. */
+public class ImageEventHandler {
+  private transient long swigCPtr;
+  protected transient boolean swigCMemOwn;
+
+  protected ImageEventHandler(long cPtr, boolean cMemoryOwn) {
+    swigCMemOwn = cMemoryOwn;
+    swigCPtr = cPtr;
+  }
+
+  public static long getCPtr(ImageEventHandler obj) {
+    return (obj == null) ? 0 : obj.swigCPtr;
+  }
+
+  public synchronized void delete() {
+    if (swigCPtr != 0) {
+      if (swigCMemOwn) {
+        swigCMemOwn = false;
+        ruvo_java_nativeJNI.delete_ImageEventHandler(swigCPtr);
+      }
+      swigCPtr = 0;
+    }
+  }
+
+  /** Called by the native side when the native handler goes away. */
+  protected void swigDirectorDisconnect() {
+    swigCMemOwn = false;
+    delete();
+  }
+
+  public void OnImageEvent(byte[] image, int width, int height, int resolution, int bitsPerPixel, ImageCompressionAlgorithm compression, int quality) {
+  }
+}

@@ -1,0 +1,35 @@
+package velkor.ruvo.api;
+
+/** Base class of Java handlers for this event: subclass it and override OnProgressEvent. */
+public class ProgressEventHandler {
+  private transient long swigCPtr;
+  protected transient boolean swigCMemOwn;
+
+  protected ProgressEventHandler(long cPtr, boolean cMemoryOwn) {
+    swigCMemOwn = cMemoryOwn;
+    swigCPtr = cPtr;
+  }
+
+  public static long getCPtr(ProgressEventHandler obj) {
+    return (obj == null) ? 0 : obj.swigCPtr;
+  }
+
+  public synchronized void delete() {
+    if (swigCPtr != 0) {
+      if (swigCMemOwn) {
+        swigCMemOwn = false;
+        ruvo_java_nativeJNI.delete_ProgressEventHandler(swigCPtr);
+      }
+      swigCPtr = 0;
+    }
+  }
+
+  /** Called by the native side when the native handler goes away. */
+  protected void swigDirectorDisconnect() {
+    swigCMemOwn = false;
+    delete();
+  }
+
+  public void OnProgressEvent(ProgressMessage message) {
+  }
+}

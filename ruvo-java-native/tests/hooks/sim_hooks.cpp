@@ -1,0 +1,140 @@
+// The test-only JNI library: lets Java tests drive the simulator's hooks.
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+#include "velkor/ruvo/event_handlers.h"
+#include "velkor/ruvo/exceptions.h"
+#include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/status.h"
+#include "velkor_ruvo_testing_Sim.h"
+
+namespace core = velkor::ruvo;
+namespace sim = velkor::ruvo::sim;
+
+namespace {
+std::string text(JNIEnv* env, jstring s) {
+    if (s == nullptr) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string result(chars);
+    env->ReleaseStringUTFChars(s, chars);
+    return result;
+}
+
+std::vector<unsigned char> bytes(JNIEnv* env, jbyteArray a) {
+    std::vector<unsigned char> v(static_cast<std::size_t>(env->GetArrayLength(a)));
+    env->GetByteArrayRegion(a, 0, static_cast<jsize>(v.size()), reinterpret_cast<jbyte*>(v.data()));
+    return v;
+}
+
+template <class T>
+T* at(jlong handle) {
+    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(handle));
+}
+
+JavaVM* vm(JNIEnv* env) {
+    JavaVM* jvm = nullptr;
+    env->GetJavaVM(&jvm);
+    return jvm;
+}
+
+// Runs `raise` as the core would: on this thread or on a core-owned one, catching what the
+// handler throws back, then reports whether the thread is still attached.
+template <class Raise>
+jstring raise(JNIEnv* env, bool on_core_thread, Raise raise_event) {
+    JavaVM* jvm = vm(env);
+    std::string attached;
+    auto work = [&] {
+        try {
+            raise_event();
+        } catch (...) {
+            void* e = nullptr;
+            attached = jvm->GetEnv(&e, JNI_VERSION_1_2) == JNI_OK ? "attached" : "detached";
+            throw;
+        }
+        void* e = nullptr;
+        attached = jvm->GetEnv(&e, JNI_VERSION_1_2) == JNI_OK ? "attached" : "detached";
+    };
+    std::string error;
+    if (on_core_thread) {
+        error = sim::run_on_core_thread(work);
+    } else {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        // A NullPointerException may be pending after a handler whose peer is gone; report it
+        // to the test as a result, not as an exception.
+        env->ExceptionClear();
+    }
+    return env->NewStringUTF((error + "|" + attached).c_str());
+}
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_Sim_reset(JNIEnv*, jclass) {
+    sim::reset();
+    sim::set_recording(true);
+}
+
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_Sim_armFault(JNIEnv* env, jclass, jstring operation, jstring cls,
+                                                              jstring message, jstring identifier, jint code) {
+    sim::arm_fault(text(env, operation), {text(env, cls), text(env, message), text(env, identifier), code});
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_callCount(JNIEnv* env, jclass, jstring operation) {
+    return sim::call_count(text(env, operation));
+}
+
+JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_lastArgument(JNIEnv* env, jclass, jstring operation) {
+    return env->NewStringUTF(sim::last_argument(text(env, operation)).c_str());
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_liveCount(JNIEnv* env, jclass, jstring cls) {
+    return sim::live_count(text(env, cls));
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_newStatusWithRawIdentifier(JNIEnv* env, jclass,
+                                                                                 jbyteArray identifier, jint value) {
+    const auto raw = bytes(env, identifier);
+    auto* status = new core::Status(std::string(raw.begin(), raw.end()), static_cast<core::Status_value>(value));
+    return reinterpret_cast<jlong>(status);
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_newStatusSet(JNIEnv* env, jclass, jint global, jintArray values) {
+    auto* set = new core::Status_set(static_cast<core::Status_value>(global));
+    const jsize n = env->GetArrayLength(values);
+    std::vector<jint> v(static_cast<std::size_t>(n));
+    env->GetIntArrayRegion(values, 0, n, v.data());
+    for (jsize i = 0; i < n; ++i)
+        set->add(core::Status("item-" + std::to_string(i), static_cast<core::Status_value>(v[static_cast<std::size_t>(i)])));
+    return reinterpret_cast<jlong>(set);
+}
+
+JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseEvent(JNIEnv* env, jclass, jstring kind, jlong handler,
+                                                                   jint value, jboolean on_core_thread) {
+    const std::string k = text(env, kind);
+    return raise(env, on_core_thread, [&] {
+        if (k == "usb") at<core::Usb_event_handler>(handler)->on_usb_event(static_cast<core::Usb_device_event>(value));
+        if (k == "system")
+            at<core::System_event_handler>(handler)->on_system_event(static_cast<core::Usb_system_event>(value));
+        if (k == "finger")
+            at<core::Finger_event_handler>(handler)->on_finger_event(static_cast<core::Finger_event_status>(value));
+        if (k == "quality") at<core::Quality_event_handler>(handler)->on_quality_event(value);
+        if (k == "keylog")
+            at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event("line-" + std::to_string(value));
+    });
+}
+
+JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseKeylogBytes(JNIEnv* env, jclass, jlong handler,
+                                                                         jbyteArray line, jboolean on_core_thread) {
+    const auto raw = bytes(env, line);
+    const std::string text_line(raw.begin(), raw.end());
+    return raise(env, on_core_thread,
+                 [&] { at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event(text_line); });
+}
+
+}  // extern "C"
