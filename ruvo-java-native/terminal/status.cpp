@@ -1,10 +1,7 @@
 // Status, StatusSet and StatusSetIterator.
 #include "runtime/shared_exports.h"
-#include "velkor/ruvo/status.h"
+#include "terminal/core_names.h"
 
-RUVO_CORE_NAME(Status)
-RUVO_CORE_NAME(Status_set)
-RUVO_CORE_NAME(Status_set_iterator)
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;

@@ -1,8 +1,7 @@
 // TimeRange. Its destructor is not virtual, so its delete is its own.
 #include "runtime/native.h"
-#include "velkor/ruvo/status.h"
+#include "terminal/core_names.h"
 
-RUVO_CORE_NAME(Time_range)
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
