@@ -1,6 +1,12 @@
 // The test-only JNI library: lets Java tests drive the simulator's hooks.
 #include <jni.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -135,6 +141,20 @@ JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseKeylogBytes(JNIEnv* 
     const std::string text_line(raw.begin(), raw.end());
     return raise(env, on_core_thread,
                  [&] { at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event(text_line); });
+}
+
+JNIEXPORT jboolean JNICALL Java_velkor_ruvo_testing_Sim_bindingExports(JNIEnv* env, jclass, jstring symbol) {
+    const std::string name = text(env, symbol);
+#ifdef _WIN32
+    HMODULE library = GetModuleHandleA("ruvo-java-native.dll");
+    return library != nullptr && GetProcAddress(library, name.c_str()) != nullptr;
+#else
+    void* library = dlopen("libruvo-java-native.so", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) return JNI_FALSE;
+    const bool found = dlsym(library, name.c_str()) != nullptr;
+    dlclose(library);
+    return found;
+#endif
 }
 
 }  // extern "C"

@@ -36,6 +36,9 @@ public final class Sim {
    */
   public static native String raiseEvent(String kind, long handler, int value, boolean onCoreThread);
 
+  /** Whether the loaded binding library exports the named function. */
+  public static native boolean bindingExports(String symbol);
+
   /** The same, for a key-log line given as raw bytes. */
   public static native String raiseKeylogBytes(long handler, byte[] line, boolean onCoreThread);
 }
