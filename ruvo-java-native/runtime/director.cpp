@@ -100,6 +100,7 @@ DirectorException::DirectorException(JNIEnv* e, jthrowable t) : env(e), throwabl
                 class_class.ref ? env->GetMethodID(static_cast<jclass>(class_class.ref), "getName", "()Ljava/lang/String;")
                                 : nullptr;
             Local_ref_releaser name(env, get_name ? env->CallObjectMethod(cls.ref, get_name) : nullptr);
+            if (env->ExceptionCheck()) env->ExceptionClear();
             if (name.ref != nullptr) {
                 auto jname = static_cast<jstring>(name.ref);
                 Utf_chars_holder chars(env, jname, env->GetStringUTFChars(jname, nullptr));
@@ -111,10 +112,8 @@ DirectorException::DirectorException(JNIEnv* e, jthrowable t) : env(e), throwabl
         jmethodID get_message =
             cls.ref ? env->GetMethodID(static_cast<jclass>(cls.ref), "getMessage", "()Ljava/lang/String;") : nullptr;
         Local_ref_releaser text(env, get_message ? env->CallObjectMethod(throwable, get_message) : nullptr);
-        if (text.ref == nullptr) {
-            if (env->ExceptionCheck()) env->ExceptionClear();
-            return;
-        }
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        if (text.ref == nullptr) return;
         auto jtext = static_cast<jstring>(text.ref);
         Utf_chars_holder chars(env, jtext, env->GetStringUTFChars(jtext, nullptr));
         message = copy_text(chars.chars, false);
