@@ -60,3 +60,17 @@ void handler_event(JNIEnv* env, jlong handle, Call call) {
 }
 
 }  // namespace ruvo_jni
+
+// The three exports every handler class has: new_<X>, <X>_director_connect, <X>_change_ownership.
+#define RUVO_DIRECTOR_EXPORTS(java_class, director_class)                                                  \
+    RUVO_NATIVE(jlong, new_1##java_class)(JNIEnv * env, jclass) {                                           \
+        return ruvo_jni::new_director<director_class>(env);                                                 \
+    }                                                                                                       \
+    RUVO_NATIVE(void, java_class##_1director_1connect)                                                      \
+    (JNIEnv * env, jclass, jobject self, jlong handle, jboolean memory_owned, jboolean weak_global) {        \
+        ruvo_jni::director_connect<director_class>(env, handle, self, memory_owned, weak_global);           \
+    }                                                                                                       \
+    RUVO_NATIVE(void, java_class##_1change_1ownership)(JNIEnv * env, jclass, jobject self, jlong handle,   \
+                                                        jboolean take) {                                    \
+        ruvo_jni::change_ownership<director_class>(env, handle, self, take);                                \
+    }

@@ -56,6 +56,12 @@ jlong holder_handle(std::shared_ptr<T> object) {
     return raw_handle(new std::shared_ptr<T>(std::move(object)));
 }
 
+// A new heap holder of a new object: the constructor rule of the classes held through holders.
+template <class T, class... Args>
+jlong new_holder(Args&&... args) {
+    return holder_handle(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
 // A by-value result handed to Java as a new heap copy that Java owns.
 template <class T>
 jlong new_copy(T&& value) {

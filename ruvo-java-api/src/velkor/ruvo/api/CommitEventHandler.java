@@ -30,6 +30,27 @@ public class CommitEventHandler {
     delete();
   }
 
+  public CommitEventHandler() {
+    this(ruvo_java_nativeJNI.new_CommitEventHandler(), true);
+    ruvo_java_nativeJNI.CommitEventHandler_director_connect(this, swigCPtr, true, true);
+  }
+
+  public void swigReleaseOwnership() {
+    swigCMemOwn = false;
+    ruvo_java_nativeJNI.CommitEventHandler_change_ownership(this, swigCPtr, false);
+  }
+
+  public void swigTakeOwnership() {
+    swigCMemOwn = true;
+    ruvo_java_nativeJNI.CommitEventHandler_change_ownership(this, swigCPtr, true);
+  }
+
+  /** The message is lent for the duration of the call: read it here, do not keep it. */
   public void OnCommitEvent(CommitMessage message) {
+    if (getClass() == CommitEventHandler.class) {
+      ruvo_java_nativeJNI.CommitEventHandler_OnCommitEvent(swigCPtr, this, CommitMessage.getCPtr(message), message);
+    } else {
+      ruvo_java_nativeJNI.CommitEventHandler_OnCommitEventSwigExplicitCommitEventHandler(swigCPtr, this, CommitMessage.getCPtr(message), message);
+    }
   }
 }

@@ -30,6 +30,27 @@ public class ProgressEventHandler {
     delete();
   }
 
+  public ProgressEventHandler() {
+    this(ruvo_java_nativeJNI.new_ProgressEventHandler(), true);
+    ruvo_java_nativeJNI.ProgressEventHandler_director_connect(this, swigCPtr, true, true);
+  }
+
+  public void swigReleaseOwnership() {
+    swigCMemOwn = false;
+    ruvo_java_nativeJNI.ProgressEventHandler_change_ownership(this, swigCPtr, false);
+  }
+
+  public void swigTakeOwnership() {
+    swigCMemOwn = true;
+    ruvo_java_nativeJNI.ProgressEventHandler_change_ownership(this, swigCPtr, true);
+  }
+
+  /** The message is lent for the duration of the call: read it here, do not keep it. */
   public void OnProgressEvent(ProgressMessage message) {
+    if (getClass() == ProgressEventHandler.class) {
+      ruvo_java_nativeJNI.ProgressEventHandler_OnProgressEvent(swigCPtr, this, ProgressMessage.getCPtr(message), message);
+    } else {
+      ruvo_java_nativeJNI.ProgressEventHandler_OnProgressEventSwigExplicitProgressEventHandler(swigCPtr, this, ProgressMessage.getCPtr(message), message);
+    }
   }
 }
