@@ -12,56 +12,15 @@
 #include "velkor/ruvo/job_codes.h"
 #include "velkor/ruvo/sim/hooks.h"
 #include "velkor/ruvo/transfer_messages.h"
+#include "hook_support.h"
 #include "velkor_ruvo_testing_SimFiles.h"
 
 namespace core = velkor::ruvo;
 namespace sim = velkor::ruvo::sim;
 
-namespace {
-template <class T>
-T* at(jlong handle) {
-    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(handle));
-}
-
-std::string raw_text(JNIEnv* env, jbyteArray a) {
-    std::string text(static_cast<std::size_t>(env->GetArrayLength(a)), '\0');
-    env->GetByteArrayRegion(a, 0, static_cast<jsize>(text.size()), reinterpret_cast<jbyte*>(text.data()));
-    return text;
-}
-
-bool attached(JavaVM* jvm) {
-    void* e = nullptr;
-    return jvm->GetEnv(&e, JNI_VERSION_1_2) == JNI_OK;
-}
-
-// Raises an event as the core does: on this thread or on a core-owned one, catching what the
-// handler throws back. Reports that text and whether the raising thread is still attached.
-template <class Raise>
-jstring raise(JNIEnv* env, bool on_core_thread, Raise raise_event) {
-    JavaVM* jvm = nullptr;
-    env->GetJavaVM(&jvm);
-    bool still_attached = false;
-    auto work = [&] {
-        struct Note_attachment {
-            JavaVM* jvm;
-            bool& result;
-            ~Note_attachment() { result = attached(jvm); }
-        } note{jvm, still_attached};
-        raise_event();
-    };
-    std::string error;
-    if (on_core_thread) {
-        error = sim::run_on_core_thread(work);
-    } else {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-    }
-    return env->NewStringUTF((error + "|" + (still_attached ? "attached" : "detached")).c_str());
-}
-}  // namespace
+using hooks::at;
+using hooks::raise;
+using hooks::raw_text;
 
 extern "C" {
 

@@ -14,70 +14,16 @@
 #include "velkor/ruvo/exceptions.h"
 #include "velkor/ruvo/sim/hooks.h"
 #include "velkor/ruvo/status.h"
+#include "hook_support.h"
 #include "velkor_ruvo_testing_Sim.h"
 
 namespace core = velkor::ruvo;
 namespace sim = velkor::ruvo::sim;
 
-namespace {
-std::string text(JNIEnv* env, jstring s) {
-    if (s == nullptr) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    std::string result(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    return result;
-}
-
-std::vector<unsigned char> bytes(JNIEnv* env, jbyteArray a) {
-    std::vector<unsigned char> v(static_cast<std::size_t>(env->GetArrayLength(a)));
-    env->GetByteArrayRegion(a, 0, static_cast<jsize>(v.size()), reinterpret_cast<jbyte*>(v.data()));
-    return v;
-}
-
-template <class T>
-T* at(jlong handle) {
-    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(handle));
-}
-
-JavaVM* vm(JNIEnv* env) {
-    JavaVM* jvm = nullptr;
-    env->GetJavaVM(&jvm);
-    return jvm;
-}
-
-// Runs `raise` as the core would: on this thread or on a core-owned one, catching what the
-// handler throws back, then reports whether the thread is still attached.
-template <class Raise>
-jstring raise(JNIEnv* env, bool on_core_thread, Raise raise_event) {
-    JavaVM* jvm = vm(env);
-    std::string attached;
-    auto work = [&] {
-        try {
-            raise_event();
-        } catch (...) {
-            void* e = nullptr;
-            attached = jvm->GetEnv(&e, JNI_VERSION_1_2) == JNI_OK ? "attached" : "detached";
-            throw;
-        }
-        void* e = nullptr;
-        attached = jvm->GetEnv(&e, JNI_VERSION_1_2) == JNI_OK ? "attached" : "detached";
-    };
-    std::string error;
-    if (on_core_thread) {
-        error = sim::run_on_core_thread(work);
-    } else {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        // A NullPointerException may be pending after a handler whose peer is gone; report it
-        // to the test as a result, not as an exception.
-        env->ExceptionClear();
-    }
-    return env->NewStringUTF((error + "|" + attached).c_str());
-}
-}  // namespace
+using hooks::at;
+using hooks::raise;
+using hooks::raw_text;
+using hooks::text;
 
 extern "C" {
 
@@ -105,8 +51,7 @@ JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_liveCount(JNIEnv* env, jcla
 
 JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_newStatusWithRawIdentifier(JNIEnv* env, jclass,
                                                                                  jbyteArray identifier, jint value) {
-    const auto raw = bytes(env, identifier);
-    auto* status = new core::Status(std::string(raw.begin(), raw.end()), static_cast<core::Status_value>(value));
+    auto* status = new core::Status(raw_text(env, identifier), static_cast<core::Status_value>(value));
     return reinterpret_cast<jlong>(status);
 }
 
@@ -137,8 +82,7 @@ JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseEvent(JNIEnv* env, j
 
 JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseKeylogBytes(JNIEnv* env, jclass, jlong handler,
                                                                          jbyteArray line, jboolean on_core_thread) {
-    const auto raw = bytes(env, line);
-    const std::string text_line(raw.begin(), raw.end());
+    const std::string text_line = raw_text(env, line);
     return raise(env, on_core_thread,
                  [&] { at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event(text_line); });
 }
