@@ -1,0 +1,24 @@
+#include "velkor/ruvo/sim/session.h"
+
+#include "velkor/ruvo/exceptions.h"
+
+namespace velkor::ruvo::sim {
+
+Device& Session::connected_device(const char* operation) const {
+    if (!connected || !device)
+        throw Not_connected_exception(std::string(operation) + ": the terminal is not connected");
+    return *device;
+}
+
+Session& session_of(const Terminal& terminal) {
+    if (!terminal.session_) throw Not_connected_exception("the terminal was moved to another one");
+    return *terminal.session_;
+}
+
+std::string describe(const Session& s) {
+    return "connected=" + std::to_string(s.connected ? 1 : 0) + " kind=" + reach_kind_name(s.kind) +
+           " protocol=" + std::to_string(s.protocol) + " fast=" + std::to_string(s.fast ? 1 : 0) +
+           " device=" + std::to_string(s.device ? s.device->id() : 0) + " timeout=" + std::to_string(s.timeout_ms);
+}
+
+}  // namespace velkor::ruvo::sim

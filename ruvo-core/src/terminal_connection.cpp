@@ -1,0 +1,172 @@
+// Terminal: connecting to a device and exchanging raw command frames with it.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include "velkor/ruvo/event_handlers.h"
+#include "velkor/ruvo/exceptions.h"
+#include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/registry.h"
+#include "velkor/ruvo/sim/session.h"
+#include "velkor/ruvo/terminal.h"
+
+namespace velkor::ruvo {
+
+namespace {
+
+std::string address_of(const void* p) {
+    return std::to_string(reinterpret_cast<std::uintptr_t>(p));
+}
+
+std::string hex(const std::vector<unsigned char>& bytes) {
+    std::string out;
+    char two[3];
+    for (unsigned char b : bytes) {
+        std::snprintf(two, sizeof two, "%02x", b);
+        out += two;
+    }
+    return out;
+}
+
+// How the parameters reach a device, from their dynamic type.
+sim::Reach_key reach_of(const Connection_parameters& parameters) {
+    if (auto* p = dynamic_cast<const Ssl_connection_parameters*>(&parameters))
+        return {sim::Reach_kind::tls, p->get_ip_address(), p->get_port()};
+    if (auto* p = dynamic_cast<const Factory_tls_connection_parameters*>(&parameters))
+        return {sim::Reach_kind::factory_tls, p->get_ip_address(), p->get_port()};
+    if (auto* p = dynamic_cast<const Tcp_connection_parameters*>(&parameters))
+        return {sim::Reach_kind::tcp, p->get_ip_address(), p->get_port()};
+    if (auto* p = dynamic_cast<const Serial_connection_parameters*>(&parameters))
+        return {sim::Reach_kind::serial, p->get_port(), 0};
+    if (auto* p = dynamic_cast<const Usb_connection_parameters*>(&parameters))
+        return {sim::Reach_kind::usb, p->get_serial_number(), 0};
+    throw Argument_exception("unknown kind of connection parameters");
+}
+
+// Certificate material given in memory is taken as it is; given as a file, the file must be readable.
+void check_certificate(const char* what, const std::string& path, const std::vector<unsigned char>& data) {
+    if (!data.empty()) return;
+    if (path.empty()) throw Security_exception(std::string("no ") + what + " given", "tls", OPERATION_INVALID_ARGUMENT);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw Security_exception(std::string("cannot read the ") + what + " " + path, "tls", OPERATION_NOT_FOUND);
+}
+
+void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls) {
+    if (!tls.enabled) throw Connection_failed_exception("the terminal does not accept TLS connections");
+    check_certificate("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
+    check_certificate("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
+    if (p.get_client_cert_passphrase() != tls.client_passphrase)
+        throw Security_exception("the client certificate passphrase is wrong", "tls", OPERATION_FAIL);
+}
+
+// Deterministic bytes that look like TLS secrets and are none.
+std::vector<unsigned char> synthetic_bytes(std::uint64_t seed, std::size_t count) {
+    std::vector<unsigned char> bytes;
+    while (bytes.size() < count) {
+        seed += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        for (int i = 0; i < 8 && bytes.size() < count; ++i) bytes.push_back(static_cast<unsigned char>(z >> (8 * i)));
+    }
+    return bytes;
+}
+
+std::vector<std::string> keylog_lines(long device_id, unsigned long connection) {
+    const std::uint64_t seed = (static_cast<std::uint64_t>(device_id) << 32) ^ connection;
+    const std::string client_random = hex(synthetic_bytes(seed, 32));
+    return {"CLIENT_HANDSHAKE_TRAFFIC_SECRET " + client_random + " " + hex(synthetic_bytes(seed + 1, 32)),
+            "SERVER_HANDSHAKE_TRAFFIC_SECRET " + client_random + " " + hex(synthetic_bytes(seed + 2, 32))};
+}
+
+// The TLS stack reports its key-log lines from a thread of its own. A failing handler does not
+// break the connection; what it said is kept for tests, the lines never are.
+void report_keylog(Tls_keylog_event_handler* handler, const std::vector<std::string>& lines) {
+    if (handler == nullptr) return;
+    const std::string failure = sim::run_on_core_thread([&] {
+        for (const std::string& line : lines) handler->on_tls_keylog_event(line);
+    });
+    if (!failure.empty()) sim::record_argument("Terminal::tls_keylog_failure", failure);
+}
+
+void open_session(sim::Session& session, const Connection_parameters& parameters, Application_protocol protocol,
+                  bool fast) {
+    const sim::Reach_key key = reach_of(parameters);
+    std::shared_ptr<sim::Device> device = sim::find_device(key);
+    if (!device) throw Connection_failed_exception("no terminal answers over " + parameters.to_log_str());
+
+    const auto [family, tls] =
+        device->locked([](sim::Device& d) { return std::make_pair(d.settings().family, d.settings().tls); });
+    if (key.kind == sim::Reach_kind::tls) check_tls(dynamic_cast<const Ssl_connection_parameters&>(parameters), tls);
+    if (static_cast<int>(protocol) != static_cast<int>(family))
+        throw Connection_failed_exception("the terminal refuses application protocol " +
+                                          std::to_string(static_cast<int>(protocol)));
+
+    const unsigned long connection = device->locked([](sim::Device& d) { return d.next_connection_number(); });
+    // A terminal that was connected leaves its earlier connection for this one.
+    session.device = device;
+    session.connected = true;
+    session.kind = key.kind;
+    session.protocol = static_cast<int>(protocol);
+    session.fast = fast;
+
+    if (key.kind == sim::Reach_kind::tls || key.kind == sim::Reach_kind::factory_tls)
+        report_keylog(session.tls_keylog_handler, keylog_lines(device->id(), connection));
+}
+
+}  // namespace
+
+void Terminal::connect(const Connection_parameters& parameters, Application_protocol protocol) {
+    sim::operation("Terminal::connect");
+    sim::record_argument("Terminal::connect", parameters.to_log_str());
+    sim::record_argument("Terminal::connect.parameters", address_of(&parameters));
+    open_session(sim::session_of(*this), parameters, protocol, false);
+}
+
+void Terminal::fast_connect(const Connection_parameters& parameters, Application_protocol protocol) {
+    sim::operation("Terminal::fast_connect");
+    sim::record_argument("Terminal::fast_connect", parameters.to_log_str());
+    sim::record_argument("Terminal::fast_connect.parameters", address_of(&parameters));
+    open_session(sim::session_of(*this), parameters, protocol, true);
+}
+
+// The device answers a tiny command set; the first byte is the command:
+//   0x01 ping            -> 01 00
+//   0x02 echo <bytes>    -> 02 00 <bytes>
+//   0x03 serial number   -> 03 00 <serial number>
+//   0x04 family          -> 04 00 <1 or 2>
+// An empty frame gets an empty reply.
+std::vector<unsigned char> Terminal::send_command(const std::vector<unsigned char>& command) {
+    sim::operation("Terminal::send_command");
+    sim::record_argument("Terminal::send_command", hex(command));
+    sim::Device& device = sim::session_of(*this).connected_device("Terminal::send_command");
+    if (command.empty()) return {};
+    std::vector<unsigned char> reply{command[0], 0x00};
+    switch (command[0]) {
+        case 0x01:
+            break;
+        case 0x02:
+            reply.insert(reply.end(), command.begin() + 1, command.end());
+            break;
+        case 0x03: {
+            const std::string serial =
+                device.locked([](sim::Device& d) { return d.settings().identity.serial_number; });
+            reply.insert(reply.end(), serial.begin(), serial.end());
+            break;
+        }
+        case 0x04:
+            reply.push_back(
+                static_cast<unsigned char>(device.locked([](sim::Device& d) { return d.settings().family; })));
+            break;
+        default: {
+            char text[64];
+            std::snprintf(text, sizeof text, "command 0x%02x is not implemented", command[0]);
+            throw Command_not_implemented_exception(text, "send_command", OPERATION_NOT_SUPPORTED);
+        }
+    }
+    return reply;
+}
+
+}  // namespace velkor::ruvo
