@@ -5,16 +5,7 @@
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
 
-RUVO_NATIVE(jlong, new_1UsbEventHandler)(JNIEnv* env, jclass) { return new_director<SwigDirector_UsbEventHandler>(env); }
-
-RUVO_NATIVE(void, UsbEventHandler_1director_1connect)
-(JNIEnv* env, jclass, jobject self, jlong handle, jboolean memory_owned, jboolean weak_global) {
-    director_connect<SwigDirector_UsbEventHandler>(env, handle, self, memory_owned, weak_global);
-}
-
-RUVO_NATIVE(void, UsbEventHandler_1change_1ownership)(JNIEnv* env, jclass, jobject self, jlong handle, jboolean take) {
-    change_ownership<SwigDirector_UsbEventHandler>(env, handle, self, take);
-}
+RUVO_DIRECTOR_EXPORTS(UsbEventHandler, SwigDirector_UsbEventHandler)
 
 RUVO_NATIVE(void, UsbEventHandler_1OnUsbEventSwigExplicitUsbEventHandler)
 (JNIEnv* env, jclass, jlong handle, jobject, jint event) {
@@ -23,19 +14,7 @@ RUVO_NATIVE(void, UsbEventHandler_1OnUsbEventSwigExplicitUsbEventHandler)
     });
 }
 
-RUVO_NATIVE(jlong, new_1SystemEventHandler)(JNIEnv* env, jclass) {
-    return new_director<SwigDirector_SystemEventHandler>(env);
-}
-
-RUVO_NATIVE(void, SystemEventHandler_1director_1connect)
-(JNIEnv* env, jclass, jobject self, jlong handle, jboolean memory_owned, jboolean weak_global) {
-    director_connect<SwigDirector_SystemEventHandler>(env, handle, self, memory_owned, weak_global);
-}
-
-RUVO_NATIVE(void, SystemEventHandler_1change_1ownership)
-(JNIEnv* env, jclass, jobject self, jlong handle, jboolean take) {
-    change_ownership<SwigDirector_SystemEventHandler>(env, handle, self, take);
-}
+RUVO_DIRECTOR_EXPORTS(SystemEventHandler, SwigDirector_SystemEventHandler)
 
 RUVO_NATIVE(void, SystemEventHandler_1OnSystemEventSwigExplicitSystemEventHandler)
 (JNIEnv* env, jclass, jlong handle, jobject, jint event) {
@@ -44,19 +23,7 @@ RUVO_NATIVE(void, SystemEventHandler_1OnSystemEventSwigExplicitSystemEventHandle
     });
 }
 
-RUVO_NATIVE(jlong, new_1TlsKeylogEventHandler)(JNIEnv* env, jclass) {
-    return new_director<SwigDirector_TlsKeylogEventHandler>(env);
-}
-
-RUVO_NATIVE(void, TlsKeylogEventHandler_1director_1connect)
-(JNIEnv* env, jclass, jobject self, jlong handle, jboolean memory_owned, jboolean weak_global) {
-    director_connect<SwigDirector_TlsKeylogEventHandler>(env, handle, self, memory_owned, weak_global);
-}
-
-RUVO_NATIVE(void, TlsKeylogEventHandler_1change_1ownership)
-(JNIEnv* env, jclass, jobject self, jlong handle, jboolean take) {
-    change_ownership<SwigDirector_TlsKeylogEventHandler>(env, handle, self, take);
-}
+RUVO_DIRECTOR_EXPORTS(TlsKeylogEventHandler, SwigDirector_TlsKeylogEventHandler)
 
 RUVO_NATIVE(void, TlsKeylogEventHandler_1OnTlsKeylogEvent)(JNIEnv* env, jclass, jlong handle, jobject, jstring line) {
     guarded<void>(env, [&] {
