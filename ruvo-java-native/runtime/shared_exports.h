@@ -31,6 +31,16 @@ jlong upcast_holder(JNIEnv* env, jlong handle) noexcept {
     return guarded<jlong>(env, [&] { return holder_handle(std::shared_ptr<Base>(*holder_at<Derived>(handle))); });
 }
 
+// The fields available in a user-control check or reference, as a String[]; the object's own
+// class answers (the operation is virtual).
+template <class T>
+jobjectArray available_fields(JNIEnv* env, jlong handle) noexcept {
+    return guarded<jobjectArray>(env, [&] {
+        T& object = receiver<T>(env, handle);
+        return string_array_result(env, translated(env, [&] { return object.get_available_fields(); }));
+    });
+}
+
 }  // namespace ruvo_jni
 
 #define RUVO_DELETE_OBJECT(java_class, core_class)                                       \
@@ -51,4 +61,9 @@ jlong upcast_holder(JNIEnv* env, jlong handle) noexcept {
 #define RUVO_SMART_UPCAST(java_class, core_class, core_base)                                         \
     RUVO_NATIVE(jlong, java_class##_1SWIGSmartPtrUpcast)(JNIEnv * env, jclass, jlong handle) {      \
         return ruvo_jni::upcast_holder<velkor::ruvo::core_class, velkor::ruvo::core_base>(env, handle); \
+    }
+
+#define RUVO_AVAILABLE_FIELDS(java_class, core_class)                                                   \
+    RUVO_NATIVE(jobjectArray, java_class##_1getAvailableFields)(JNIEnv * env, jclass, jlong handle, jobject) { \
+        return ruvo_jni::available_fields<velkor::ruvo::core_class>(env, handle);                        \
     }
