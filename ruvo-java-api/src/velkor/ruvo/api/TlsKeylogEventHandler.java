@@ -1,55 +1,35 @@
 package velkor.ruvo.api;
 
 /** Base class of Java handlers for this event: subclass it and override OnTlsKeylogEvent. */
-public class TlsKeylogEventHandler {
-  private transient long swigCPtr;
-  protected transient boolean swigCMemOwn;
-
+public class TlsKeylogEventHandler extends EventHandlerProxy {
   protected TlsKeylogEventHandler(long cPtr, boolean cMemoryOwn) {
-    swigCMemOwn = cMemoryOwn;
-    swigCPtr = cPtr;
-  }
-
-  public static long getCPtr(TlsKeylogEventHandler obj) {
-    return (obj == null) ? 0 : obj.swigCPtr;
-  }
-
-  public synchronized void delete() {
-    if (swigCPtr != 0) {
-      if (swigCMemOwn) {
-        swigCMemOwn = false;
-        ruvo_java_nativeJNI.delete_TlsKeylogEventHandler(swigCPtr);
-      }
-      swigCPtr = 0;
-    }
-  }
-
-  /** Called by the native side when the native handler goes away. */
-  protected void swigDirectorDisconnect() {
-    swigCMemOwn = false;
-    delete();
+    super(cPtr, cMemoryOwn);
   }
 
   public TlsKeylogEventHandler() {
     this(ruvo_java_nativeJNI.new_TlsKeylogEventHandler(), true);
-    ruvo_java_nativeJNI.TlsKeylogEventHandler_director_connect(this, swigCPtr, true, true);
+    ruvo_java_nativeJNI.TlsKeylogEventHandler_director_connect(this, cPtr(), true, true);
   }
 
-  public void swigReleaseOwnership() {
-    swigCMemOwn = false;
-    ruvo_java_nativeJNI.TlsKeylogEventHandler_change_ownership(this, swigCPtr, false);
+  public static long getCPtr(TlsKeylogEventHandler obj) {
+    return (obj == null) ? 0 : obj.cPtr();
   }
 
-  public void swigTakeOwnership() {
-    swigCMemOwn = true;
-    ruvo_java_nativeJNI.TlsKeylogEventHandler_change_ownership(this, swigCPtr, true);
+  @Override
+  protected void deleteNative(long cPtr) {
+    ruvo_java_nativeJNI.delete_TlsKeylogEventHandler(cPtr);
+  }
+
+  @Override
+  protected void changeOwnership(long cPtr, boolean take) {
+    ruvo_java_nativeJNI.TlsKeylogEventHandler_change_ownership(this, cPtr, take);
   }
 
   public void OnTlsKeylogEvent(String line) {
     if (getClass() == TlsKeylogEventHandler.class) {
-      ruvo_java_nativeJNI.TlsKeylogEventHandler_OnTlsKeylogEvent(swigCPtr, this, line);
+      ruvo_java_nativeJNI.TlsKeylogEventHandler_OnTlsKeylogEvent(cPtr(), this, line);
     } else {
-      ruvo_java_nativeJNI.TlsKeylogEventHandler_OnTlsKeylogEventSwigExplicitTlsKeylogEventHandler(swigCPtr, this, line);
+      ruvo_java_nativeJNI.TlsKeylogEventHandler_OnTlsKeylogEventSwigExplicitTlsKeylogEventHandler(cPtr(), this, line);
     }
   }
 }

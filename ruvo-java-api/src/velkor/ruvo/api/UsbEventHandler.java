@@ -1,55 +1,35 @@
 package velkor.ruvo.api;
 
 /** Base class of Java handlers for this event: subclass it and override OnUsbEvent. */
-public class UsbEventHandler {
-  private transient long swigCPtr;
-  protected transient boolean swigCMemOwn;
-
+public class UsbEventHandler extends EventHandlerProxy {
   protected UsbEventHandler(long cPtr, boolean cMemoryOwn) {
-    swigCMemOwn = cMemoryOwn;
-    swigCPtr = cPtr;
-  }
-
-  public static long getCPtr(UsbEventHandler obj) {
-    return (obj == null) ? 0 : obj.swigCPtr;
-  }
-
-  public synchronized void delete() {
-    if (swigCPtr != 0) {
-      if (swigCMemOwn) {
-        swigCMemOwn = false;
-        ruvo_java_nativeJNI.delete_UsbEventHandler(swigCPtr);
-      }
-      swigCPtr = 0;
-    }
-  }
-
-  /** Called by the native side when the native handler goes away. */
-  protected void swigDirectorDisconnect() {
-    swigCMemOwn = false;
-    delete();
+    super(cPtr, cMemoryOwn);
   }
 
   public UsbEventHandler() {
     this(ruvo_java_nativeJNI.new_UsbEventHandler(), true);
-    ruvo_java_nativeJNI.UsbEventHandler_director_connect(this, swigCPtr, true, true);
+    ruvo_java_nativeJNI.UsbEventHandler_director_connect(this, cPtr(), true, true);
   }
 
-  public void swigReleaseOwnership() {
-    swigCMemOwn = false;
-    ruvo_java_nativeJNI.UsbEventHandler_change_ownership(this, swigCPtr, false);
+  public static long getCPtr(UsbEventHandler obj) {
+    return (obj == null) ? 0 : obj.cPtr();
   }
 
-  public void swigTakeOwnership() {
-    swigCMemOwn = true;
-    ruvo_java_nativeJNI.UsbEventHandler_change_ownership(this, swigCPtr, true);
+  @Override
+  protected void deleteNative(long cPtr) {
+    ruvo_java_nativeJNI.delete_UsbEventHandler(cPtr);
+  }
+
+  @Override
+  protected void changeOwnership(long cPtr, boolean take) {
+    ruvo_java_nativeJNI.UsbEventHandler_change_ownership(this, cPtr, take);
   }
 
   public void OnUsbEvent(UsbDeviceEvent event) {
     if (getClass() == UsbEventHandler.class) {
-      ruvo_java_nativeJNI.UsbEventHandler_OnUsbEvent(swigCPtr, this, event.swigValue());
+      ruvo_java_nativeJNI.UsbEventHandler_OnUsbEvent(cPtr(), this, event.swigValue());
     } else {
-      ruvo_java_nativeJNI.UsbEventHandler_OnUsbEventSwigExplicitUsbEventHandler(swigCPtr, this, event.swigValue());
+      ruvo_java_nativeJNI.UsbEventHandler_OnUsbEventSwigExplicitUsbEventHandler(cPtr(), this, event.swigValue());
     }
   }
 }
