@@ -1,6 +1,7 @@
 #include "velkor/ruvo/sim/session.h"
 
 #include "velkor/ruvo/exceptions.h"
+#include "velkor/ruvo/sim/hooks.h"
 
 namespace velkor::ruvo::sim {
 
@@ -10,9 +11,19 @@ Device& Session::connected_device(const char* operation) const {
     return *device;
 }
 
+std::shared_ptr<Device> Session::connected_device_share(const char* operation) const {
+    connected_device(operation);
+    return device;
+}
+
 Session& session_of(const Terminal& terminal) {
     if (!terminal.session_) throw Not_connected_exception("the terminal was moved to another one");
     return *terminal.session_;
+}
+
+Device& operation_device(const Terminal& terminal, const char* operation) {
+    sim::operation(operation);
+    return session_of(terminal).connected_device(operation);
 }
 
 std::string describe(const Session& s) {

@@ -2,7 +2,9 @@
 // have files of their own (terminal_connection.cpp, terminal_identity.cpp, ...).
 #include "velkor/ruvo/terminal.h"
 
+#include <cstdint>
 #include <new>
+#include <string>
 
 #include "velkor/ruvo/sim/hooks.h"
 #include "velkor/ruvo/sim/session.h"
@@ -37,9 +39,30 @@ void Terminal::set_timeout_in_milliseconds(unsigned int timeout) {
     sim::session_of(*this).timeout_ms = timeout;
 }
 
+namespace {
+std::string address_of(const void* p) {
+    return std::to_string(reinterpret_cast<std::uintptr_t>(p));
+}
+
+// Registration keeps the pointer only; the caller keeps the handler alive while it is registered.
+template <class H>
+void register_handler(const Terminal& terminal, const char* operation, H* sim::Session::*slot, H* handler) {
+    sim::operation(operation);
+    sim::record_argument(operation, address_of(handler));
+    sim::session_of(terminal).set_handler(slot, handler);
+}
+}  // namespace
+
 void Terminal::set_tls_keylog_event_handler(Tls_keylog_event_handler* handler) {
-    sim::operation("Terminal::set_tls_keylog_event_handler");
-    sim::session_of(*this).tls_keylog_handler = handler;
+    register_handler(*this, "Terminal::set_tls_keylog_event_handler", &sim::Session::tls_keylog_handler, handler);
+}
+
+void Terminal::set_commit_event_handler(Commit_event_handler* handler) {
+    register_handler(*this, "Terminal::set_commit_event_handler", &sim::Session::commit_handler, handler);
+}
+
+void Terminal::set_progress_event_handler(Progress_event_handler* handler) {
+    register_handler(*this, "Terminal::set_progress_event_handler", &sim::Session::progress_handler, handler);
 }
 
 }  // namespace velkor::ruvo

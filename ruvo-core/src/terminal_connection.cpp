@@ -8,6 +8,7 @@
 #include "velkor/ruvo/sim/hooks.h"
 #include "velkor/ruvo/sim/registry.h"
 #include "velkor/ruvo/sim/session.h"
+#include "velkor/ruvo/sim/synthetic.h"
 #include "velkor/ruvo/terminal.h"
 
 namespace velkor::ruvo {
@@ -16,16 +17,6 @@ namespace {
 
 std::string address_of(const void* p) {
     return std::to_string(reinterpret_cast<std::uintptr_t>(p));
-}
-
-std::string hex(const std::vector<unsigned char>& bytes) {
-    std::string out;
-    char two[3];
-    for (unsigned char b : bytes) {
-        std::snprintf(two, sizeof two, "%02x", b);
-        out += two;
-    }
-    return out;
 }
 
 // How the parameters reach a device, from their dynamic type.
@@ -60,33 +51,23 @@ void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls)
         throw Security_exception("the client certificate passphrase is wrong", "tls", OPERATION_FAIL);
 }
 
-// Deterministic bytes that look like TLS secrets and are none.
-std::vector<unsigned char> synthetic_bytes(std::uint64_t seed, std::size_t count) {
-    std::vector<unsigned char> bytes;
-    while (bytes.size() < count) {
-        seed += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = seed;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        z ^= z >> 31;
-        for (int i = 0; i < 8 && bytes.size() < count; ++i) bytes.push_back(static_cast<unsigned char>(z >> (8 * i)));
-    }
-    return bytes;
-}
-
+// Lines shaped like TLS key-log lines, whose secrets are made up.
 std::vector<std::string> keylog_lines(long device_id, unsigned long connection) {
     const std::uint64_t seed = (static_cast<std::uint64_t>(device_id) << 32) ^ connection;
-    const std::string client_random = hex(synthetic_bytes(seed, 32));
-    return {"CLIENT_HANDSHAKE_TRAFFIC_SECRET " + client_random + " " + hex(synthetic_bytes(seed + 1, 32)),
-            "SERVER_HANDSHAKE_TRAFFIC_SECRET " + client_random + " " + hex(synthetic_bytes(seed + 2, 32))};
+    const std::string client_random = sim::hex(sim::synthetic_bytes(seed, 32));
+    return {"CLIENT_HANDSHAKE_TRAFFIC_SECRET " + client_random + " " + sim::hex(sim::synthetic_bytes(seed + 1, 32)),
+            "SERVER_HANDSHAKE_TRAFFIC_SECRET " + client_random + " " + sim::hex(sim::synthetic_bytes(seed + 2, 32))};
 }
 
-// The TLS stack reports its key-log lines from a thread of its own. A failing handler does not
-// break the connection; what it said is kept for tests, the lines never are.
-void report_keylog(Tls_keylog_event_handler* handler, const std::vector<std::string>& lines) {
-    if (handler == nullptr) return;
+// The TLS stack reports its key-log lines from a thread of its own. The handler is looked up for
+// every line, so one replaced or cleared meanwhile is respected. A failing handler does not break
+// the connection; what it said is kept for tests, the lines never are.
+void report_keylog(const sim::Session& session, const std::vector<std::string>& lines) {
+    if (session.handler(&sim::Session::tls_keylog_handler) == nullptr) return;
     const std::string failure = sim::run_on_core_thread([&] {
-        for (const std::string& line : lines) handler->on_tls_keylog_event(line);
+        for (const std::string& line : lines)
+            if (Tls_keylog_event_handler* handler = session.handler(&sim::Session::tls_keylog_handler))
+                handler->on_tls_keylog_event(line);
     });
     if (!failure.empty()) sim::record_argument("Terminal::tls_keylog_failure", failure);
 }
@@ -113,7 +94,7 @@ void open_session(sim::Session& session, const Connection_parameters& parameters
     session.fast = fast;
 
     if (key.kind == sim::Reach_kind::tls || key.kind == sim::Reach_kind::factory_tls)
-        report_keylog(session.tls_keylog_handler, keylog_lines(device->id(), connection));
+        report_keylog(session, keylog_lines(device->id(), connection));
 }
 
 }  // namespace
@@ -140,7 +121,7 @@ void Terminal::fast_connect(const Connection_parameters& parameters, Application
 // An empty frame gets an empty reply.
 std::vector<unsigned char> Terminal::send_command(const std::vector<unsigned char>& command) {
     sim::operation("Terminal::send_command");
-    sim::record_argument("Terminal::send_command", hex(command));
+    sim::record_argument("Terminal::send_command", sim::hex(command));
     sim::Device& device = sim::session_of(*this).connected_device("Terminal::send_command");
     if (command.empty()) return {};
     std::vector<unsigned char> reply{command[0], 0x00};

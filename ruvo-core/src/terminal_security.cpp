@@ -1,0 +1,99 @@
+// Terminal: TLS certificates loaded into the device, its security state, and its authentication.
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <string>
+
+#include "velkor/ruvo/exceptions.h"
+#include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/maintenance_store.h"
+#include "velkor/ruvo/sim/session.h"
+#include "velkor/ruvo/sim/synthetic.h"
+#include "velkor/ruvo/terminal.h"
+
+namespace velkor::ruvo {
+
+namespace {
+
+constexpr unsigned int certificate_slots = 4;
+
+// The size of a readable file on the host, or nothing. Reading the files the caller names is this
+// operation's job; their content is never kept or shown.
+std::optional<std::size_t> readable_size(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    const std::size_t size =
+        static_cast<std::size_t>(std::distance(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    if (file.bad()) return std::nullopt;
+    return size;
+}
+
+// The status names what was wrong: the slot, or the file that cannot be read or is empty.
+Status load_certificates(const Terminal& terminal, const std::string& bundle, const std::string& authority,
+                         unsigned int slot) {
+    sim::Device& device = sim::operation_device(terminal, "Terminal::load_ssl_certificates");
+    sim::record_argument("Terminal::load_ssl_certificates", bundle + "|" + authority + "|" + std::to_string(slot));
+    if (slot >= certificate_slots) return Status("slot", OPERATION_INVALID_ARGUMENT);
+    const std::optional<std::size_t> bundle_size = readable_size(bundle);
+    if (!bundle_size) return Status(bundle, OPERATION_NOT_FOUND);
+    if (*bundle_size == 0) return Status(bundle, OPERATION_INVALID_ARGUMENT);
+    const std::optional<std::size_t> authority_size = readable_size(authority);
+    if (!authority_size) return Status(authority, OPERATION_NOT_FOUND);
+    if (*authority_size == 0) return Status(authority, OPERATION_INVALID_ARGUMENT);
+    device.locked([&](sim::Device& d) {
+        auto& upkeep = d.area<sim::Maintenance_state>();
+        upkeep.certificates_loaded = true;
+        upkeep.certificate_slot = slot;
+        upkeep.bundle_size = *bundle_size;
+        upkeep.authority_size = *authority_size;
+    });
+    return Status("ssl_certificates", OPERATION_OK);
+}
+
+}  // namespace
+
+Status Terminal::load_ssl_certificates(const std::string& bundle_file, const std::string& authority_file) {
+    return load_certificates(*this, bundle_file, authority_file, 0);
+}
+
+Status Terminal::load_ssl_certificates(const std::string& bundle_file, const std::string& authority_file,
+                                       unsigned int slot) {
+    return load_certificates(*this, bundle_file, authority_file, slot);
+}
+
+Terminal_security_state Terminal::get_terminal_security_state() const {
+    sim::Device& device = sim::operation_device(*this, "Terminal::get_terminal_security_state");
+    Terminal_security_state state;
+    state.set_security_state(device.locked([](sim::Device& d) { return d.area<sim::Maintenance_state>().security; }));
+    return state;
+}
+
+void Terminal::set_terminal_security_state(const Terminal_security_state& state) {
+    sim::Device& device = sim::operation_device(*this, "Terminal::set_terminal_security_state");
+    const Security_state value = state.get_security_state();
+    sim::record_argument("Terminal::set_terminal_security_state", std::to_string(value));
+    if (value < SECURITY_STATE_UNSECURED || value > SECURITY_STATE_LOCKED)
+        throw Invalid_entry_exception("unknown security state " + std::to_string(value), "security",
+                                      OPERATION_INVALID_ARGUMENT);
+    device.locked([&](sim::Device& d) { d.area<sim::Maintenance_state>().security = value; });
+}
+
+// The device answers a challenge with bytes that depend on the challenge and on the device only.
+// A locked device answers nothing.
+Authenticity_parameters Terminal::authenticate_terminal(const Authenticity_parameters& request) const {
+    sim::Device& device = sim::operation_device(*this, "Terminal::authenticate_terminal");
+    const std::vector<unsigned char> challenge = request.get_data();
+    sim::record_argument("Terminal::authenticate_terminal", sim::hex(challenge));
+    const auto [locked, serial_number] = device.locked([](sim::Device& d) {
+        return std::make_pair(d.area<sim::Maintenance_state>().security == SECURITY_STATE_LOCKED,
+                              d.settings().identity.serial_number);
+    });
+    if (locked) throw Security_exception("the terminal is locked", "security", OPERATION_FAIL);
+    std::uint64_t seed = sim::fingerprint(serial_number.data(), serial_number.size());
+    seed = sim::fingerprint(challenge.data(), challenge.size(), seed ^ challenge.size());
+    return Authenticity_parameters(sim::synthetic_bytes(seed, 32));
+}
+
+}  // namespace velkor::ruvo

@@ -1,0 +1,5 @@
+// UserInterface: the screen, keys and keypad of a terminal, made by the terminal's factory.
+#include "runtime/shared_exports.h"
+#include "velkor/ruvo/services.h"
+
+RUVO_DELETE_OBJECT(UserInterface, User_interface)

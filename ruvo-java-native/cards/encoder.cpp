@@ -1,0 +1,5 @@
+// Encoder: a card encoder of a terminal, made by the terminal's factory.
+#include "runtime/shared_exports.h"
+#include "velkor/ruvo/services.h"
+
+RUVO_DELETE_OBJECT(Encoder, Encoder)

@@ -1,0 +1,5 @@
+// KeyManagementSystem: the keys and passwords of a terminal, made by the terminal's factory.
+#include "runtime/shared_exports.h"
+#include "velkor/ruvo/services.h"
+
+RUVO_DELETE_OBJECT(KeyManagementSystem, Key_management_system)

@@ -1,0 +1,5 @@
+// ConfigProxy: the configuration service of a terminal, made by the terminal's factory.
+#include "runtime/shared_exports.h"
+#include "velkor/ruvo/services.h"
+
+RUVO_DELETE_OBJECT(ConfigProxy, Config_proxy)
