@@ -35,7 +35,8 @@ std::vector<unsigned int> uint_array_arg(JNIEnv* env, jintArray array) {
 }
 
 jintArray int_array_result(JNIEnv* env, const std::vector<jint>& values) {
-    if (values.size() > static_cast<std::size_t>(INT_MAX)) stop_with(env, "java/lang/OutOfMemoryError", "array too large");
+    if (values.size() > static_cast<std::size_t>(INT_MAX))
+        stop_with(env, "java/lang/OutOfMemoryError", "array too large");
     const jsize n = static_cast<jsize>(values.size());
     jintArray array = env->NewIntArray(n);
     if (array == nullptr) throw Stop{};
@@ -50,7 +51,8 @@ std::vector<std::string> string_array_arg(JNIEnv* env, jobjectArray array) {
     try {
         strings.resize(static_cast<std::size_t>(n));
     } catch (const std::bad_alloc&) {
-        stop_with(env, "java/lang/OutOfMemoryError", "Not enough memory to pass the string vector to the native library.");
+        stop_with(env, "java/lang/OutOfMemoryError",
+                  "Not enough memory to pass the string vector to the native library.");
     }
     for (jsize i = 0; i < n; ++i) {
         Local<jstring> element(env, static_cast<jstring>(env->GetObjectArrayElement(array, i)));
@@ -58,13 +60,15 @@ std::vector<std::string> string_array_arg(JNIEnv* env, jobjectArray array) {
         if (element.get() == nullptr) stop_with_null_pointer(env, "null array element");
         const char* chars = env->GetStringUTFChars(element.get(), nullptr);
         if (chars == nullptr)
-            stop_with(env, "java/lang/OutOfMemoryError", "Not enough memory to pass the string vector to the native library.");
+            stop_with(env, "java/lang/OutOfMemoryError",
+                      "Not enough memory to pass the string vector to the native library.");
         const jsize length = env->GetStringUTFLength(element.get());
         try {
             strings[static_cast<std::size_t>(i)].assign(chars, static_cast<std::size_t>(length));
         } catch (const std::bad_alloc&) {
             env->ReleaseStringUTFChars(element.get(), chars);
-            stop_with(env, "java/lang/OutOfMemoryError", "Not enough memory to pass the string vector to the native library.");
+            stop_with(env, "java/lang/OutOfMemoryError",
+                      "Not enough memory to pass the string vector to the native library.");
         }
         env->ReleaseStringUTFChars(element.get(), chars);
     }
@@ -72,7 +76,8 @@ std::vector<std::string> string_array_arg(JNIEnv* env, jobjectArray array) {
 }
 
 jobjectArray string_array_result(JNIEnv* env, const std::vector<std::string>& strings) {
-    if (strings.size() > static_cast<std::size_t>(INT_MAX)) stop_with(env, "java/lang/OutOfMemoryError", "array too large");
+    if (strings.size() > static_cast<std::size_t>(INT_MAX))
+        stop_with(env, "java/lang/OutOfMemoryError", "array too large");
     Local<jclass> string_class(env, env->FindClass("java/lang/String"));
     if (string_class.get() == nullptr) throw Stop{};
     jobjectArray array = env->NewObjectArray(static_cast<jsize>(strings.size()), string_class.get(), nullptr);
@@ -100,7 +105,8 @@ std::vector<std::vector<unsigned char>> byte_arrays_arg(JNIEnv* env, jobjectArra
 }
 
 jobjectArray byte_arrays_result(JNIEnv* env, const std::vector<std::vector<unsigned char>>& arrays) {
-    if (arrays.size() > static_cast<std::size_t>(INT_MAX)) stop_with(env, "java/lang/OutOfMemoryError", "array too large");
+    if (arrays.size() > static_cast<std::size_t>(INT_MAX))
+        stop_with(env, "java/lang/OutOfMemoryError", "array too large");
     Local<jclass> object_class(env, env->FindClass("java/lang/Object"));
     if (object_class.get() == nullptr)
         stop_with(env, "java/lang/NoClassDefFoundError", "FindClass: java.lang.Object not found");
@@ -203,7 +209,8 @@ std::string dotted(const char* class_path) {
 
 Java_enum::Java_enum(JNIEnv* env, const char* class_path)
     : env_(env),
-      class_(env, find_class(env, class_path, "java/lang/NoClassDefFoundError", (dotted(class_path) + " not found").c_str())),
+      class_(env, find_class(env, class_path, "java/lang/NoClassDefFoundError",
+                             (dotted(class_path) + " not found").c_str())),
       to_enum_(nullptr) {
     const std::string descriptor = std::string("(I)L") + class_path + ";";
     to_enum_ = env->GetStaticMethodID(class_.get(), "swigToEnum", descriptor.c_str());
@@ -237,15 +244,16 @@ jmethodID list_get_method(JNIEnv* env, jobject list) {
     return get;
 }
 
-Array_list new_array_list(JNIEnv* env, const char* no_method_text) {
-    Local<jclass> cls(env, find_class(env, "java/util/ArrayList", "java/lang/NoClassDefFoundError",
-                                      "java.util.ArrayList not found"));
-    jmethodID init = find_method(env, cls.get(), "<init>", "()V", "java/lang/NoSuchMethodException", no_method_text);
+Array_list new_array_list(JNIEnv* env, List_texts texts) {
+    Local<jclass> cls(
+        env, find_class(env, "java/util/ArrayList", "java/lang/NoClassDefFoundError", "java.util.ArrayList not found"));
+    jmethodID init =
+        find_method(env, cls.get(), "<init>", "()V", "java/lang/NoSuchMethodException", texts.no_constructor);
     jobject list = env->NewObject(cls.get(), init);
     if (list == nullptr) throw Stop{};
     Local<> owner(env, list);
     jmethodID add =
-        find_method(env, cls.get(), "add", "(Ljava/lang/Object;)Z", "java/lang/NoSuchMethodException", no_method_text);
+        find_method(env, cls.get(), "add", "(Ljava/lang/Object;)Z", "java/lang/NoSuchMethodException", texts.no_add);
     return {owner.release(), add};
 }
 
@@ -255,8 +263,8 @@ void add_to_list(JNIEnv* env, const Array_list& list, jobject element) {
 }
 
 Hash_map new_hash_map(JNIEnv* env) {
-    Local<jclass> cls(env, find_class(env, "java/util/HashMap", "java/lang/NoClassDefFoundError",
-                                      "java.util.HashMap not found"));
+    Local<jclass> cls(
+        env, find_class(env, "java/util/HashMap", "java/lang/NoClassDefFoundError", "java.util.HashMap not found"));
     jmethodID init = find_method(env, cls.get(), "<init>", "()V", "java/lang/NoSuchMethodException",
                                  "java.util.HashMap.<init> not found");
     jobject map = env->NewObject(cls.get(), init);
@@ -273,12 +281,13 @@ void put_in_map(JNIEnv* env, const Hash_map& map, jobject key, jobject value) {
 }
 
 jobject new_object_with_holder(JNIEnv* env, const char* class_path, jlong holder) {
+    const char* const failure = "Unable to create a new object";
     Local<jclass> cls(env, env->FindClass(class_path));
-    if (cls.get() == nullptr) throw Stop{};
+    if (cls.get() == nullptr) stop_with(env, "java/lang/Exception", failure);
     jmethodID init = env->GetMethodID(cls.get(), "<init>", "(JZ)V");
-    if (init == nullptr) throw Stop{};
+    if (init == nullptr) stop_with(env, "java/lang/Exception", failure);
     jobject object = env->NewObject(cls.get(), init, holder, JNI_TRUE);
-    if (object == nullptr) stop_with(env, "java/lang/Exception", "Unable to create a new object");
+    if (object == nullptr) stop_with(env, "java/lang/Exception", failure);
     return object;
 }
 

@@ -47,8 +47,8 @@ private:
 // A checked class look-up: when the class is missing, raises `exception_class` with `text` and
 // stops the native.
 jclass find_class(JNIEnv* env, const char* class_path, const char* exception_class, const char* text);
-jmethodID find_method(JNIEnv* env, jclass cls, const char* name, const char* descriptor,
-                      const char* exception_class, const char* text);
+jmethodID find_method(JNIEnv* env, jclass cls, const char* name, const char* descriptor, const char* exception_class,
+                      const char* text);
 jmethodID find_static_method(JNIEnv* env, jclass cls, const char* name, const char* descriptor,
                              const char* exception_class, const char* text);
 
@@ -126,10 +126,15 @@ std::vector<T> list_arg(JNIEnv* env, jobject list, Read read);
 template <class E>
 std::vector<E> enum_list_arg(JNIEnv* env, jobject list);
 
+// The texts of java/lang/NoSuchMethodException when ArrayList's constructor or `add` is missing.
+struct List_texts {
+    const char* no_constructor;
+    const char* no_add;
+};
+
 // A new java.util.ArrayList: `make(element)` gives a new local reference to each Java element.
-// `no_method_text` is the text raised when the list's own methods are missing.
 template <class T, class Make>
-jobject list_result(JNIEnv* env, const std::vector<T>& elements, const char* no_method_text, Make make);
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make);
 
 // A new java.util.HashMap filled in key order.
 template <class K, class V, class MakeKey, class MakeValue>
@@ -165,7 +170,7 @@ struct Array_list {
     jobject list;
     jmethodID add;
 };
-Array_list new_array_list(JNIEnv* env, const char* no_method_text);
+Array_list new_array_list(JNIEnv* env, List_texts texts);
 void add_to_list(JNIEnv* env, const Array_list& list, jobject element);
 struct Hash_map {
     jobject map;
@@ -173,7 +178,8 @@ struct Hash_map {
 };
 Hash_map new_hash_map(JNIEnv* env);
 void put_in_map(JNIEnv* env, const Hash_map& map, jobject key, jobject value);
-// Builds the Java object over `holder`, or raises and stops.
+// Builds the Java object over `holder`, or raises java/lang/Exception "Unable to create a new
+// object" and stops (also when the class or its (JZ)V constructor is missing).
 jobject new_object_with_holder(JNIEnv* env, const char* class_path, jlong holder);
 }  // namespace detail
 
@@ -200,8 +206,8 @@ std::vector<E> enum_list_arg(JNIEnv* env, jobject list) {
 }
 
 template <class T, class Make>
-jobject list_result(JNIEnv* env, const std::vector<T>& elements, const char* no_method_text, Make make) {
-    detail::Array_list list = detail::new_array_list(env, no_method_text);
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make) {
+    detail::Array_list list = detail::new_array_list(env, texts);
     Local<> owner(env, list.list);
     for (const auto& e : elements) {
         Local<> element(env, make(e));

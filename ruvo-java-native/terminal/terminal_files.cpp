@@ -67,7 +67,7 @@ RUVO_NATIVE(jobject, Terminal_1retrieveAvailableFiles)(JNIEnv* env, jclass, jlon
         for (const auto& f : files)
             if (dynamic_cast<const core::Vexa_file_details*>(f.get()) == nullptr)
                 stop_with(env, "java/lang/Exception", "Unknown File_details type");
-        return list_result(env, files, "Invalid constructor ArrayList",
+        return list_result(env, files, {"Invalid constructor ArrayList", "arrayList.Add not found"},
                            [&](const auto& f) { return vexa_file(env, f, "Unknown File_details type"); });
     });
 }
