@@ -1,5 +1,6 @@
 #include "velkor/ruvo/sim/hooks.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <new>
@@ -22,9 +23,27 @@ std::map<std::string, std::atomic<long>>& counts() {
 }
 }  // namespace
 
-Instance_count::Instance_count(const char* class_name) {
+namespace {
+std::atomic<long>* counter_named(const char* class_name) {
     std::lock_guard<std::mutex> lock(counts_mutex());
-    counter_ = &counts()[class_name];
+    return &counts()[class_name];
+}
+
+// Objects are made often: each thread remembers the counters of the class names it has met,
+// keyed by the address of the name, so that counting takes no lock once a class is known.
+std::atomic<long>* counter_for(const char* class_name) {
+    struct Entry {
+        const char* name = nullptr;
+        std::atomic<long>* counter = nullptr;
+    };
+    thread_local Entry cache[256];
+    Entry& entry = cache[(reinterpret_cast<std::uintptr_t>(class_name) >> 3) & 255];
+    if (entry.name != class_name) entry = {class_name, counter_named(class_name)};
+    return entry.counter;
+}
+}  // namespace
+
+Instance_count::Instance_count(const char* class_name) : counter_(counter_for(class_name)) {
     counter_->fetch_add(1, std::memory_order_relaxed);
 }
 

@@ -104,8 +104,18 @@ jstring string_result(JNIEnv* env, const std::string& text) {
 std::vector<unsigned char> bytes_arg(JNIEnv* env, jbyteArray array) {
     if (array == nullptr) stop_with_null_pointer(env, "null array");
     const jsize n = env->GetArrayLength(array);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(n));
-    if (n > 0) env->GetByteArrayRegion(array, 0, n, reinterpret_cast<jbyte*>(bytes.data()));
+    if (n == 0) return {};
+    // One pass over the bytes: copied straight from the array's storage into the vector.
+    auto* first = static_cast<const unsigned char*>(env->GetPrimitiveArrayCritical(array, nullptr));
+    if (first == nullptr) throw Stop{};  // the VM's OutOfMemoryError is pending
+    std::vector<unsigned char> bytes;
+    try {
+        bytes.assign(first, first + n);
+    } catch (...) {
+        env->ReleasePrimitiveArrayCritical(array, const_cast<unsigned char*>(first), JNI_ABORT);
+        throw;
+    }
+    env->ReleasePrimitiveArrayCritical(array, const_cast<unsigned char*>(first), JNI_ABORT);
     return bytes;
 }
 
