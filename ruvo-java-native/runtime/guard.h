@@ -22,9 +22,6 @@ struct Stop {};
 // called from inside a catch block.
 void translate_current_exception(JNIEnv* env) noexcept;
 
-// Raises a Java exception for an exception that escaped outside the translation scope.
-void report_escaped_exception(JNIEnv* env) noexcept;
-
 template <class R>
 R null_value() {
     if constexpr (!std::is_void_v<R>) return R{};
@@ -36,7 +33,9 @@ R guarded(JNIEnv* env, Body&& body) noexcept {
         return std::forward<Body>(body)();
     } catch (const Stop&) {
     } catch (...) {
-        report_escaped_exception(env);
+        // Outside the translation scope (a copy of a result running out of memory, say): reported
+        // the same way as inside it.
+        translate_current_exception(env);
     }
     return null_value<R>();
 }

@@ -119,18 +119,6 @@ void translate_current_exception(JNIEnv* env) noexcept {
     }
 }
 
-void report_escaped_exception(JNIEnv* env) noexcept {
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        throw_java_exception(env, java_out_of_memory, "Not enough native memory");
-    } catch (const std::exception& e) {
-        throw_java_exception(env, java_runtime, e.what());
-    } catch (...) {
-        throw_java_exception(env, java_runtime, "Unknown exception");
-    }
-}
-
 void stop_with_null_pointer(JNIEnv* env, const char* message) {
     throw_java_exception(env, java_null_pointer, message);
     throw Stop{};
