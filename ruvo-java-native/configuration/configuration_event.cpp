@@ -1,10 +1,9 @@
 // ConfigurationEvent: how the terminal treats one logged action.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 using Event = core::Configuration_event;
 

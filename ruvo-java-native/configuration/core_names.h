@@ -1,7 +1,8 @@
-// Core names of the classes of this area, for the null texts of their arguments.
+// Core names of the classes of this area, for the null texts of their arguments, and the classes
+// natives reach through holders.
 #pragma once
 
-#include "runtime/handles.h"
+#include "runtime/accessors.h"
 #include "velkor/ruvo/configuration_event.h"
 #include "velkor/ruvo/date_time_settings.h"
 #include "velkor/ruvo/ip_settings.h"
@@ -22,3 +23,7 @@ RUVO_CORE_NAME(Custom_time_zone_settings)
 RUVO_CORE_NAME(Date_time_settings)
 RUVO_CORE_NAME(Serial_communication_settings)
 RUVO_CORE_NAME(Video_phone_parameters)
+
+RUVO_HELD_CLASS(Time_zone_settings)
+RUVO_HELD_CLASS(Predefined_time_zone_settings)
+RUVO_HELD_CLASS(Custom_time_zone_settings)

@@ -1,11 +1,10 @@
 // DateTimeSettings: the terminal's clock text, time zone and display formats. The time zone goes
 // out as a new Java object of its own kind that shares the core's time zone.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 using Settings = core::Date_time_settings;
 

@@ -1,11 +1,10 @@
 // IpRange (an authorized address range) and IpSettings (the IP settings of one channel). The
 // destructor of Ip_range is not virtual: its delete destroys exactly that class.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 using Range = core::Ip_range;
 using Settings = core::Ip_settings;

@@ -1,10 +1,9 @@
 // Parameter: one named terminal setting, a key and a value.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 RUVO_NATIVE(jlong, new_1Parameter_1_1SWIG_10)(JNIEnv* env, jclass) {
     return guarded<jlong>(env, [&] { return translated(env, [&] { return raw_handle(new core::Parameter()); }); });

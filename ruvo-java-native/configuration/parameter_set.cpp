@@ -2,7 +2,7 @@
 // place through its handle; an iterator and each parameter it hands out are new objects Java owns.
 #include <cstdint>
 
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;

@@ -1,10 +1,9 @@
 // SerialCommunicationSettings: the terminal's serial line.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 using Settings = core::Serial_communication_settings;
 

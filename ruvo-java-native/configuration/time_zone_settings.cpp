@@ -1,12 +1,11 @@
 // TimeZoneSettings and its two kinds, PredefinedTimeZoneSettings and CustomTimeZoneSettings, all
 // held through holders: the core shares time zones with the date-time settings. A time zone of
 // either kind reaches the base natives through the base holder its upcast makes.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 using Predefined = core::Predefined_time_zone_settings;
 using Custom = core::Custom_time_zone_settings;

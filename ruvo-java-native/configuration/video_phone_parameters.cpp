@@ -1,11 +1,10 @@
 // VideoPhoneParameters: one video-phone entry. Its destructor is not virtual: the delete destroys
 // exactly this class.
-#include "configuration/field_natives.h"
+#include "configuration/core_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-using namespace ruvo_configuration;
 
 using Entry = core::Video_phone_parameters;
 
