@@ -89,6 +89,7 @@ void Database_format::remove_field(unsigned int index) {
 
 Database_field Database_format::get_field_by_name(const std::string& name) const {
     sim::operation("Database_format::get_field_by_name");
+    sim::record_argument("Database_format::get_field_by_name", name);
     for (const auto& f : fields_)
         if (f.name_ == name) return f;
     throw Argument_exception("the format has no field named " + name);
@@ -101,6 +102,7 @@ unsigned int Database_format::get_bio_data_type() const {
 
 void Database_format::set_bio_data_type(unsigned int type) {
     sim::operation("Database_format::set_bio_data_type");
+    sim::record_argument("Database_format::set_bio_data_type", std::to_string(type));
     bio_data_type_ = type;
 }
 
@@ -111,6 +113,7 @@ unsigned int Database_format::get_bio_data_min_count() const {
 
 void Database_format::set_bio_data_min_count(unsigned int count) {
     sim::operation("Database_format::set_bio_data_min_count");
+    sim::record_argument("Database_format::set_bio_data_min_count", std::to_string(count));
     bio_data_min_count_ = count;
 }
 
@@ -121,6 +124,7 @@ unsigned int Database_format::get_bio_data_max_count() const {
 
 void Database_format::set_bio_data_max_count(unsigned int count) {
     sim::operation("Database_format::set_bio_data_max_count");
+    sim::record_argument("Database_format::set_bio_data_max_count", std::to_string(count));
     bio_data_max_count_ = count;
 }
 
@@ -131,6 +135,7 @@ unsigned int Database_format::get_record_id_max_size() const {
 
 void Database_format::set_record_id_max_size(unsigned int size) {
     sim::operation("Database_format::set_record_id_max_size");
+    sim::record_argument("Database_format::set_record_id_max_size", std::to_string(size));
     record_id_max_size_ = size;
 }
 

@@ -1,0 +1,12 @@
+// Core names of the classes of this area, for the null texts of their arguments.
+#pragma once
+
+#include "runtime/handles.h"
+#include "velkor/ruvo/bio_data.h"
+#include "velkor/ruvo/bio_results.h"
+
+RUVO_CORE_NAME(Bio_data)
+RUVO_CORE_NAME(Enrollment_result)
+RUVO_CORE_NAME(Acquisition_result)
+RUVO_CORE_NAME(Verification_result)
+RUVO_CORE_NAME(Identification_result)
