@@ -105,10 +105,16 @@ unsigned int Terminal::get_max_number_of_users_per_base() const {
 // --- descriptors and peripherals -----------------------------------------------------------------
 
 std::vector<std::string> Terminal::get_descriptors() const {
-    std::vector<std::string> names;
-    for (const auto& [name, value] : identity_value(*this, "Terminal::get_descriptors", &sim::Identity::descriptors))
-        names.push_back(name);
-    return names;
+    sim::operation("Terminal::get_descriptors");
+    sim::Device& device = sim::session_of(*this).connected_device("Terminal::get_descriptors");
+    // Only the names are copied, straight from the device.
+    return device.locked([](sim::Device& d) {
+        const auto& descriptors = d.settings().identity.descriptors;
+        std::vector<std::string> names;
+        names.reserve(descriptors.size());
+        for (const auto& descriptor : descriptors) names.push_back(descriptor.first);
+        return names;
+    });
 }
 
 std::vector<Terminal_peripheral> Terminal::get_peripherals() const {

@@ -28,14 +28,18 @@ std::vector<Job_code_category> Terminal::retrieve_job_code_categories_indexes() 
 
 std::vector<Job_code_category> Terminal::retrieve_job_code_categories(const std::vector<unsigned int>& ids) const {
     sim::Device& device = sim::operation_device(*this, "Terminal::retrieve_job_code_categories");
-    sim::record_argument("Terminal::retrieve_job_code_categories", joined(ids));
-    const auto stored = device.locked([](sim::Device& d) { return d.area<sim::Job_codes_store>().categories; });
-    std::vector<Job_code_category> result;
-    for (unsigned int id : ids) {
-        auto it = stored.find(id);
-        if (it != stored.end()) result.emplace_back(id, it->second.title, it->second.codes);
-    }
-    return result;
+    if (sim::hooks_active()) sim::record_argument("Terminal::retrieve_job_code_categories", joined(ids));
+    // Only the categories asked for are copied, in the order asked.
+    return device.locked([&](sim::Device& d) {
+        const auto& stored = d.area<sim::Job_codes_store>().categories;
+        std::vector<Job_code_category> result;
+        result.reserve(ids.size());
+        for (unsigned int id : ids) {
+            auto it = stored.find(id);
+            if (it != stored.end()) result.emplace_back(id, it->second.title, it->second.codes);
+        }
+        return result;
+    });
 }
 
 void Terminal::add_job_code_categories(const std::vector<Job_code_category>& categories) const {

@@ -48,6 +48,9 @@ extern std::atomic<bool> active;
 void on_operation(const char* name);
 }  // namespace detail
 
+// Whether hooks are in use: an operation builds a costly text for record_argument only then.
+inline bool hooks_active() { return detail::active.load(std::memory_order_relaxed); }
+
 // Every core operation starts with this: it counts the call and throws an armed fault.
 inline void operation(const char* name) {
     if (detail::active.load(std::memory_order_relaxed)) detail::on_operation(name);
