@@ -53,10 +53,6 @@ JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_SimFiles_newProgressMessage(JNI
         new core::Progress_message(static_cast<unsigned int>(progress), static_cast<unsigned int>(total)));
 }
 
-JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimFiles_deleteDatabaseFormat(JNIEnv*, jclass, jlong format) {
-    delete at<core::Database_format>(format);
-}
-
 JNIEXPORT jbyteArray JNICALL Java_velkor_ruvo_testing_SimFiles_fieldNameBytes(JNIEnv* env, jclass, jlong field) {
     const std::string name = at<core::Database_field>(field)->get_name();
     jbyteArray bytes = env->NewByteArray(static_cast<jsize>(name.size()));

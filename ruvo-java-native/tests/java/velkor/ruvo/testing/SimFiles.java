@@ -27,9 +27,6 @@ public final class SimFiles {
   /** A new core progress message owned by the caller. */
   public static native long newProgressMessage(long progress, long total);
 
-  /** Frees a core database format. */
-  public static native void deleteDatabaseFormat(long format);
-
   /** The exact bytes of a database field's name as the core holds them. */
   public static native byte[] fieldNameBytes(long field);
 

@@ -29,7 +29,7 @@ class DatabaseFormatTest {
 
   @AfterEach
   void freeFormats() {
-    formats.forEach(SimFiles::deleteDatabaseFormat);
+    formats.forEach(ruvo_java_nativeJNI::delete_DatabaseFormat);
   }
 
   private long newFormat() {
