@@ -16,6 +16,7 @@ import velkor.ruvo.api.OTPException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Configuration events: the seven constructor values in order, the eight fields, the event id. */
 class ConfigurationEventTest {
@@ -157,7 +158,7 @@ class ConfigurationEventTest {
   @Test
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long before = Sim.liveCount("Configuration_event");
-    Expect.terminalFault("Configuration_event::Configuration_event", "Otp_exception", OTPException.class,
+    Expect.coreFault("Configuration_event::Configuration_event", "Otp_exception", OTPException.class,
         () -> ruvo_java_nativeJNI.new_ConfigurationEvent__SWIG_1(2, true, true, "1024", false, true, true));
     Expect.allocationFailure("Configuration_event::Configuration_event",
         () -> ruvo_java_nativeJNI.new_ConfigurationEvent__SWIG_0());
@@ -191,9 +192,9 @@ class ConfigurationEventTest {
         () -> ruvo_java_nativeJNI.ConfigurationEvent_setThriftNumericId(event, null, 3)};
     for (int i = 0; i < calls.length; i++) {
       if (i % 2 == 0) {
-        Expect.terminalFault(operations[i], "Command_exception", CommandException.class, calls[i]);
+        Expect.coreFault(operations[i], "Command_exception", CommandException.class, calls[i]);
       } else {
-        Expect.libraryFault(operations[i], "Not_connected_exception", NotConnectedException.class, calls[i]);
+        Expect.coreFault(operations[i], "Not_connected_exception", NotConnectedException.class, calls[i]);
       }
     }
     assertEquals("2|true|true|1024|false|true|true",

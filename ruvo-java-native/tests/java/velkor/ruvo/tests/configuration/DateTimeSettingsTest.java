@@ -16,6 +16,7 @@ import velkor.ruvo.api.TimeZoneSettings;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Date-time settings: the clock text, the display formats and the time zone of either kind. */
 class DateTimeSettingsTest {
@@ -165,7 +166,7 @@ class DateTimeSettingsTest {
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long before = Sim.liveCount("Date_time_settings");
     long zonesBefore = zones();
-    Expect.terminalFault("Date_time_settings::Date_time_settings", "Distant_session_exception",
+    Expect.coreFault("Date_time_settings::Date_time_settings", "Distant_session_exception",
         DistantSessionException.class, () -> ruvo_java_nativeJNI.new_DateTimeSettings());
     Expect.allocationFailure("Date_time_settings::Date_time_settings", () -> ruvo_java_nativeJNI.new_DateTimeSettings());
     assertEquals(before, Sim.liveCount("Date_time_settings"));
@@ -191,8 +192,8 @@ class DateTimeSettingsTest {
         () -> ruvo_java_nativeJNI.DateTimeSettings_getHourDisplayFormat(settings, null),
         () -> ruvo_java_nativeJNI.DateTimeSettings_setHourDisplayFormat(settings, null, 2)};
     for (int i = 0; i < calls.length; i++) {
-      Expect.terminalFault(operations[i], "Distant_session_exception", DistantSessionException.class, calls[i]);
-      Expect.libraryFault(operations[i], "Argument_null_exception", ArgumentNullException.class, calls[i]);
+      Expect.coreFault(operations[i], "Distant_session_exception", DistantSessionException.class, calls[i]);
+      Expect.coreFault(operations[i], "Argument_null_exception", ArgumentNullException.class, calls[i]);
     }
     assertEquals("20240101T000000", ruvo_java_nativeJNI.DateTimeSettings_getDateTime(settings, null));
     assertEquals(0, ruvo_java_nativeJNI.DateTimeSettings_getDateDisplayFormat(settings, null));

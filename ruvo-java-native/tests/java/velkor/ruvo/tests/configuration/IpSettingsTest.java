@@ -14,6 +14,7 @@ import velkor.ruvo.api.IpRange;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Authorized IP ranges and the IP settings of one channel. */
 class IpSettingsTest {
@@ -146,10 +147,10 @@ class IpSettingsTest {
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long rangesBefore = Sim.liveCount("Ip_range");
     long settingsBefore = Sim.liveCount("Ip_settings");
-    Expect.terminalFault("Ip_range::Ip_range", "Invalid_entry_exception", InvalidEntryException.class,
+    Expect.coreFault("Ip_range::Ip_range", "Invalid_entry_exception", InvalidEntryException.class,
         () -> ruvo_java_nativeJNI.new_IpRange__SWIG_1("a", "b"));
     Expect.allocationFailure("Ip_range::Ip_range", () -> ruvo_java_nativeJNI.new_IpRange__SWIG_0());
-    Expect.terminalFault("Ip_settings::Ip_settings", "Database_exception", DatabaseException.class,
+    Expect.coreFault("Ip_settings::Ip_settings", "Database_exception", DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_IpSettings());
     assertEquals(rangesBefore, Sim.liveCount("Ip_range"));
     assertEquals(settingsBefore, Sim.liveCount("Ip_settings"));
@@ -178,7 +179,7 @@ class IpSettingsTest {
         () -> ruvo_java_nativeJNI.IpSettings_getAlternateDnsAddress(settings, null),
         () -> ruvo_java_nativeJNI.IpSettings_setAlternateDnsAddress(settings, null, "lost")};
     for (int i = 0; i < calls.length; i++) {
-      Expect.libraryFault(operations[i], "Argument_exception", ArgumentException.class, calls[i]);
+      Expect.coreFault(operations[i], "Argument_exception", ArgumentException.class, calls[i]);
     }
     assertEquals("1.1.1.1", ruvo_java_nativeJNI.IpRange_getStartIp(range, null));
     assertEquals("1.1.1.9", ruvo_java_nativeJNI.IpRange_getEndIp(range, null));

@@ -17,6 +17,7 @@ import velkor.ruvo.api.TerminalProtocolException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Parameter sets addressed by key, and their iterators. */
 class ParameterSetTest {
@@ -225,7 +226,7 @@ class ParameterSetTest {
   @Test
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long[] before = live();
-    Expect.terminalFault("Parameter_set::Parameter_set", "Terminal_protocol_exception",
+    Expect.coreFault("Parameter_set::Parameter_set", "Terminal_protocol_exception",
         TerminalProtocolException.class, () -> ruvo_java_nativeJNI.new_ParameterSet__SWIG_0());
     long set = ruvo_java_nativeJNI.new_ParameterSet__SWIG_0();
     add(set, "k", "v");
@@ -245,7 +246,7 @@ class ParameterSetTest {
         () -> ruvo_java_nativeJNI.ParameterSetIterator_hasNext(iterator, null),
         () -> ruvo_java_nativeJNI.ParameterSetIterator_next(iterator, null)};
     for (int i = 0; i < calls.length; i++) {
-      Expect.libraryFault(operations[i], "Communication_timeout_exception", CommunicationTimeoutException.class,
+      Expect.coreFault(operations[i], "Communication_timeout_exception", CommunicationTimeoutException.class,
           calls[i]);
       Expect.allocationFailure(operations[i], calls[i]);
     }

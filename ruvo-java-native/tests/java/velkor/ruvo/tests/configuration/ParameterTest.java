@@ -12,6 +12,7 @@ import velkor.ruvo.api.SecurityException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Named terminal parameters: a key and a value. */
 class ParameterTest {
@@ -107,22 +108,22 @@ class ParameterTest {
   @Test
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long before = Sim.liveCount("Parameter");
-    Expect.terminalFault("Parameter::Parameter", "Security_exception", SecurityException.class,
+    Expect.coreFault("Parameter::Parameter", "Security_exception", SecurityException.class,
         () -> ruvo_java_nativeJNI.new_Parameter__SWIG_2("k", "v"));
-    Expect.libraryFault("Parameter::Parameter", "Argument_out_of_range_exception",
+    Expect.coreFault("Parameter::Parameter", "Argument_out_of_range_exception",
         ArgumentOutOfRangeException.class, () -> ruvo_java_nativeJNI.new_Parameter__SWIG_1("k"));
     Expect.allocationFailure("Parameter::Parameter", () -> ruvo_java_nativeJNI.new_Parameter__SWIG_0());
     assertEquals(before, Sim.liveCount("Parameter"));
 
     long parameter = ruvo_java_nativeJNI.new_Parameter__SWIG_2("k", "v");
-    Expect.terminalFault("Parameter::get_key", "Security_exception", SecurityException.class,
+    Expect.coreFault("Parameter::get_key", "Security_exception", SecurityException.class,
         () -> ruvo_java_nativeJNI.Parameter_getKey(parameter, null));
-    Expect.terminalFault("Parameter::get_value", "Security_exception", SecurityException.class,
+    Expect.coreFault("Parameter::get_value", "Security_exception", SecurityException.class,
         () -> ruvo_java_nativeJNI.Parameter_getValue(parameter, null));
     Expect.allocationFailure("Parameter::set_key", () -> ruvo_java_nativeJNI.Parameter_setKey(parameter, null, "x"));
     Expect.allocationFailure("Parameter::set_value",
         () -> ruvo_java_nativeJNI.Parameter_setValue(parameter, null, "x"));
-    Expect.libraryFault("Parameter::set_parameter", "Argument_out_of_range_exception",
+    Expect.coreFault("Parameter::set_parameter", "Argument_out_of_range_exception",
         ArgumentOutOfRangeException.class, () -> ruvo_java_nativeJNI.Parameter_setParameter(parameter, null, "x", "y"));
     assertEquals("k=v", describe(parameter));
     assertNotEquals(0, parameter);

@@ -10,6 +10,7 @@ import velkor.ruvo.api.CommunicationException;
 import velkor.ruvo.api.TerminalLogsException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
+import velkor.ruvo.testing.Expect;
 
 /** Serial-line settings: five enumerations and an unsigned net identifier. */
 class SerialCommunicationSettingsTest {
@@ -80,7 +81,7 @@ class SerialCommunicationSettingsTest {
   @Test
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long before = Sim.liveCount("Serial_communication_settings");
-    Expect.terminalFault("Serial_communication_settings::Serial_communication_settings", "Terminal_logs_exception",
+    Expect.coreFault("Serial_communication_settings::Serial_communication_settings", "Terminal_logs_exception",
         TerminalLogsException.class, () -> ruvo_java_nativeJNI.new_SerialCommunicationSettings());
     Expect.allocationFailure("Serial_communication_settings::Serial_communication_settings",
         () -> ruvo_java_nativeJNI.new_SerialCommunicationSettings());
@@ -103,9 +104,9 @@ class SerialCommunicationSettingsTest {
         () -> ruvo_java_nativeJNI.SerialCommunicationSettings_setStopBits(settings, null, 2),
         () -> ruvo_java_nativeJNI.SerialCommunicationSettings_setNetId(settings, null, 12)};
     for (int i = 0; i < fields.length; i++) {
-      Expect.terminalFault("Serial_communication_settings::get_" + fields[i], "Terminal_logs_exception",
+      Expect.coreFault("Serial_communication_settings::get_" + fields[i], "Terminal_logs_exception",
           TerminalLogsException.class, getters[i]);
-      Expect.libraryFault("Serial_communication_settings::set_" + fields[i], "Communication_exception",
+      Expect.coreFault("Serial_communication_settings::set_" + fields[i], "Communication_exception",
           CommunicationException.class, setters[i]);
     }
     assertNothingSet(settings);

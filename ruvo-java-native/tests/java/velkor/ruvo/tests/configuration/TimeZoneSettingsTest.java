@@ -16,6 +16,7 @@ import velkor.ruvo.api.TimeZoneSettings;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Predefined and custom time zones, their holders and the upcasts to the base class. */
 class TimeZoneSettingsTest {
@@ -193,7 +194,7 @@ class TimeZoneSettingsTest {
   @Test
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long zones = live()[0];
-    Expect.terminalFault("Predefined_time_zone_settings::Predefined_time_zone_settings",
+    Expect.coreFault("Predefined_time_zone_settings::Predefined_time_zone_settings",
         "Operation_not_supported_exception", OperationNotSupportedException.class,
         () -> ruvo_java_nativeJNI.new_PredefinedTimeZoneSettings());
     Expect.allocationFailure("Custom_time_zone_settings::Custom_time_zone_settings",
@@ -230,8 +231,8 @@ class TimeZoneSettingsTest {
         () -> ruvo_java_nativeJNI.CustomTimeZoneSettings_getObserveDaylightSavingTime(custom, null),
         () -> ruvo_java_nativeJNI.CustomTimeZoneSettings_setObserveDaylightSavingTime(custom, null, true)};
     for (int i = 0; i < calls.length; i++) {
-      Expect.terminalFault(operations[i], "File_not_found_exception", FileNotFoundException.class, calls[i]);
-      Expect.libraryFault(operations[i], "Ruvo_exception", RUVOException.class, calls[i]);
+      Expect.coreFault(operations[i], "File_not_found_exception", FileNotFoundException.class, calls[i]);
+      Expect.coreFault(operations[i], "Ruvo_exception", RUVOException.class, calls[i]);
     }
     assertEquals("", ruvo_java_nativeJNI.PredefinedTimeZoneSettings_getPredefinedTimeZone(predefined, null));
     assertFalse(ruvo_java_nativeJNI.PredefinedTimeZoneSettings_getObserveDaylightSavingTime(predefined, null));

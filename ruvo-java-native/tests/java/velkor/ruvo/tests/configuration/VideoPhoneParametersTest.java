@@ -12,6 +12,7 @@ import velkor.ruvo.api.VideoPhoneParameters;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfiguration;
+import velkor.ruvo.testing.Expect;
 
 /** Video-phone entries: profile name, IP address and port. */
 class VideoPhoneParametersTest {
@@ -95,7 +96,7 @@ class VideoPhoneParametersTest {
   @Test
   void coreFailuresBecomeTheirJavaExceptionsAndLeakNothing() {
     long before = Sim.liveCount("Video_phone_parameters");
-    Expect.terminalFault("Video_phone_parameters::Video_phone_parameters", "Biometric_exception",
+    Expect.coreFault("Video_phone_parameters::Video_phone_parameters", "Biometric_exception",
         BiometricException.class, () -> ruvo_java_nativeJNI.new_VideoPhoneParameters__SWIG_1("p", "a", 1));
     Expect.allocationFailure("Video_phone_parameters::Video_phone_parameters",
         () -> ruvo_java_nativeJNI.new_VideoPhoneParameters__SWIG_0());
@@ -113,8 +114,8 @@ class VideoPhoneParametersTest {
         () -> ruvo_java_nativeJNI.VideoPhoneParameters_getPortNumber(entry, null),
         () -> ruvo_java_nativeJNI.VideoPhoneParameters_setPortNumber(entry, null, 99)};
     for (int i = 0; i < calls.length; i++) {
-      Expect.terminalFault(operations[i], "Biometric_exception", BiometricException.class, calls[i]);
-      Expect.libraryFault(operations[i], "Connection_failed_exception", ConnectionFailedException.class, calls[i]);
+      Expect.coreFault(operations[i], "Biometric_exception", BiometricException.class, calls[i]);
+      Expect.coreFault(operations[i], "Connection_failed_exception", ConnectionFailedException.class, calls[i]);
     }
     assertEquals("p|a|7", describe(entry));
     ruvo_java_nativeJNI.delete_VideoPhoneParameters(entry);

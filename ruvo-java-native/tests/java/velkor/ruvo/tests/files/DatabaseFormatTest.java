@@ -17,6 +17,7 @@ import velkor.ruvo.api.ArgumentOutOfRangeException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimFiles;
+import velkor.ruvo.testing.Expect;
 
 /** Database fields and the field list of a database format. */
 class DatabaseFormatTest {
@@ -103,21 +104,21 @@ class DatabaseFormatTest {
   @Test
   void nullNamesAreRefusedAndLeaveTheFieldAsItWas() {
     long before = Sim.liveCount("Database_field");
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.new_DatabaseField__SWIG_1(null, 1));
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.new_DatabaseField__SWIG_2(null, 1, true));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_DatabaseField__SWIG_1(null, 1));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_DatabaseField__SWIG_2(null, 1, true));
     assertEquals(0, Sim.callCount("Database_field::Database_field"));
     assertEquals(before, Sim.liveCount("Database_field"));
 
     long field = ruvo_java_nativeJNI.new_DatabaseField__SWIG_2("ADMIN", 3, true);
-    Failures.expectNull("null string",
+    Expect.nullPointer("null string",
         () -> ruvo_java_nativeJNI.DatabaseField_setDatabaseField__SWIG_0(field, null, null, 9));
-    Failures.expectNull("null string",
+    Expect.nullPointer("null string",
         () -> ruvo_java_nativeJNI.DatabaseField_setDatabaseField__SWIG_1(field, null, null, 9, false));
     assertEquals(0, Sim.callCount("Database_field::set_database_field"));
     assertEquals("ADMIN", ruvo_java_nativeJNI.DatabaseField_getName(field, null));
     assertEquals(3, ruvo_java_nativeJNI.DatabaseField_getSize(field, null));
     assertTrue(ruvo_java_nativeJNI.DatabaseField_isPrivate(field, null));
-    Failures.expectNull("velkor::ruvo::Database_field receiver is null",
+    Expect.nullPointer("velkor::ruvo::Database_field receiver is null",
         () -> ruvo_java_nativeJNI.DatabaseField_getName(0, null));
     ruvo_java_nativeJNI.delete_DatabaseField(field);
   }
@@ -136,17 +137,17 @@ class DatabaseFormatTest {
   @Test
   void fieldFailuresGiveTheNullValueAndLeakNothing() {
     long before = Sim.liveCount("Database_field");
-    Failures.expectDatabaseFailure("Database_field::Database_field",
+    Expect.coreFault("Database_field::Database_field", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_DatabaseField__SWIG_2("X", 1, false));
-    Failures.expectAllocationFailure("Database_field::Database_field",
+    Expect.allocationFailure("Database_field::Database_field",
         () -> ruvo_java_nativeJNI.new_DatabaseField__SWIG_0());
     assertEquals(before, Sim.liveCount("Database_field"));
     long field = ruvo_java_nativeJNI.new_DatabaseField__SWIG_1("X", 1);
-    Failures.expectDatabaseFailure("Database_field::get_name", () -> ruvo_java_nativeJNI.DatabaseField_getName(field, null));
-    Failures.expectDatabaseFailure("Database_field::get_size", () -> ruvo_java_nativeJNI.DatabaseField_getSize(field, null));
-    Failures.expectDatabaseFailure("Database_field::is_private",
+    Expect.coreFault("Database_field::get_name", "Database_exception", velkor.ruvo.api.DatabaseException.class, () -> ruvo_java_nativeJNI.DatabaseField_getName(field, null));
+    Expect.coreFault("Database_field::get_size", "Database_exception", velkor.ruvo.api.DatabaseException.class, () -> ruvo_java_nativeJNI.DatabaseField_getSize(field, null));
+    Expect.coreFault("Database_field::is_private", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DatabaseField_isPrivate(field, null));
-    Failures.expectDatabaseFailure("Database_field::set_database_field",
+    Expect.coreFault("Database_field::set_database_field", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DatabaseField_setDatabaseField__SWIG_0(field, null, "Y", 2));
     ruvo_java_nativeJNI.delete_DatabaseField(field);
     assertEquals(before, Sim.liveCount("Database_field"));
@@ -222,7 +223,7 @@ class DatabaseFormatTest {
   void addingRefusesANullFieldAndADuplicateName() {
     long format = newFormat();
     addField(format, "ADMIN", 3);
-    Failures.expectNull("velkor::ruvo::Database_field const & is null",
+    Expect.nullPointer("velkor::ruvo::Database_field const & is null",
         () -> ruvo_java_nativeJNI.DatabaseFormat_addField(format, null, 0, null));
     assertEquals(1, Sim.callCount("Database_format::add_field"));
     long duplicate = ruvo_java_nativeJNI.new_DatabaseField__SWIG_1("ADMIN", 9);
@@ -236,24 +237,24 @@ class DatabaseFormatTest {
   @Test
   void formatFailuresGiveTheNullValueAndLeakNothing() {
     long before = Sim.liveCount("Database_format");
-    Failures.expectAllocationFailure("Database_format::Database_format", () -> ruvo_java_nativeJNI.new_DatabaseFormat());
+    Expect.allocationFailure("Database_format::Database_format", () -> ruvo_java_nativeJNI.new_DatabaseFormat());
     assertEquals(before, Sim.liveCount("Database_format"));
     long format = newFormat();
     addField(format, "ADMIN", 3);
     long fields = Sim.liveCount("Database_field");
-    Failures.expectDatabaseFailure("Database_format::get_field",
+    Expect.coreFault("Database_format::get_field", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DatabaseFormat_getField(format, null, 0));
     assertEquals(fields, Sim.liveCount("Database_field"));
-    Failures.expectDatabaseFailure("Database_format::get_fields_count",
+    Expect.coreFault("Database_format::get_fields_count", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DatabaseFormat_getFieldsCount(format, null));
     long field = ruvo_java_nativeJNI.new_DatabaseField__SWIG_1("NAME", 20);
-    Failures.expectDatabaseFailure("Database_format::add_field",
+    Expect.coreFault("Database_format::add_field", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DatabaseFormat_addField(format, null, field, null));
     ruvo_java_nativeJNI.delete_DatabaseField(field);
-    Failures.expectDatabaseFailure("Database_format::remove_field",
+    Expect.coreFault("Database_format::remove_field", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DatabaseFormat_removeField(format, null, 0));
     assertEquals(List.of("ADMIN:3"), names(format));
-    Failures.expectNull("velkor::ruvo::Database_format receiver is null",
+    Expect.nullPointer("velkor::ruvo::Database_format receiver is null",
         () -> ruvo_java_nativeJNI.DatabaseFormat_getFieldsCount(0, null));
   }
 }

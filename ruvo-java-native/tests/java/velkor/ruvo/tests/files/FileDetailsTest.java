@@ -11,6 +11,7 @@ import velkor.ruvo.api.VexaFileDetails;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimFiles;
+import velkor.ruvo.testing.Expect;
 
 /** File details of both families, their holders and the upcast that shares one object. */
 class FileDetailsTest {
@@ -96,21 +97,21 @@ class FileDetailsTest {
   @Test
   void nullArgumentsAreRefusedBeforeTheCore() {
     long before = Sim.liveCount("File_details");
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.new_FileDetails__SWIG_1(null, 1));
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1(null, 1, 2, 3));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_FileDetails__SWIG_1(null, 1));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1(null, 1, 2, 3));
     assertEquals(0, Sim.callCount("File_details::File_details"));
     assertEquals(before, Sim.liveCount("File_details"));
 
     long file = ruvo_java_nativeJNI.new_FileDetails__SWIG_1("keep", 1);
     ruvo_java_nativeJNI.FileDetails_setData(file, null, new byte[] {7});
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.FileDetails_setName(file, null, null));
-    Failures.expectNull("null array", () -> ruvo_java_nativeJNI.FileDetails_setData(file, null, null));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.FileDetails_setName(file, null, null));
+    Expect.nullPointer("null array", () -> ruvo_java_nativeJNI.FileDetails_setData(file, null, null));
     assertEquals(0, Sim.callCount("File_details::set_name"));
     assertEquals("keep", ruvo_java_nativeJNI.FileDetails_getName(file, null));
     assertArrayEquals(new byte[] {7}, ruvo_java_nativeJNI.FileDetails_getData(file, null));
-    Failures.expectNull("velkor::ruvo::File_details receiver is null",
+    Expect.nullPointer("velkor::ruvo::File_details receiver is null",
         () -> ruvo_java_nativeJNI.FileDetails_getName(0, null));
-    Failures.expectNull("velkor::ruvo::Vexa_file_details receiver is null",
+    Expect.nullPointer("velkor::ruvo::Vexa_file_details receiver is null",
         () -> ruvo_java_nativeJNI.VexaFileDetails_getAction(0, null));
     ruvo_java_nativeJNI.delete_FileDetails(file);
   }
@@ -202,12 +203,12 @@ class FileDetailsTest {
   @Test
   void coreFailuresGiveTheNullValueAndLeakNothing() {
     long before = Sim.liveCount("File_details");
-    Failures.expectDatabaseFailure("File_details::File_details",
+    Expect.coreFault("File_details::File_details", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_FileDetails__SWIG_1("n", 1));
-    Failures.expectAllocationFailure("File_details::File_details", () -> ruvo_java_nativeJNI.new_FileDetails__SWIG_0());
-    Failures.expectDatabaseFailure("Vexa_file_details::Vexa_file_details",
+    Expect.allocationFailure("File_details::File_details", () -> ruvo_java_nativeJNI.new_FileDetails__SWIG_0());
+    Expect.coreFault("Vexa_file_details::Vexa_file_details", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1("n", 1, 2, 3));
-    Failures.expectAllocationFailure("Vexa_file_details::Vexa_file_details",
+    Expect.allocationFailure("Vexa_file_details::Vexa_file_details",
         () -> ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_0());
     assertEquals(before, Sim.liveCount("File_details"));
 
@@ -230,7 +231,7 @@ class FileDetailsTest {
         () -> ruvo_java_nativeJNI.VexaFileDetails_getSubType(vexa, null),
         () -> ruvo_java_nativeJNI.VexaFileDetails_setSubType(vexa, null, 9)};
     for (int i = 0; i < calls.length; i++) {
-      Failures.expectDatabaseFailure(operations[i], calls[i]::run);
+      Expect.coreFault(operations[i], "Database_exception", velkor.ruvo.api.DatabaseException.class, calls[i]::run);
     }
     assertEquals("n", ruvo_java_nativeJNI.FileDetails_getName(base, null));
     assertEquals(1, ruvo_java_nativeJNI.FileDetails_getFileType(base, null));

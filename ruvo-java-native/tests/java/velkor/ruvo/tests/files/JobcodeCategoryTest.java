@@ -10,6 +10,7 @@ import velkor.ruvo.api.JobcodeCategory;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimFiles;
+import velkor.ruvo.testing.Expect;
 
 /** Job-code categories: identifier, title and codes. */
 class JobcodeCategoryTest {
@@ -108,21 +109,21 @@ class JobcodeCategoryTest {
   @Test
   void nullArgumentsAreRefusedBeforeTheCore() {
     long before = Sim.liveCount("Job_code_category");
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, null, new int[] {1}));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, null, new int[] {1}));
     // The title is checked first: a null array is never reached.
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, null, null));
-    Failures.expectNull("null array", () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, "t", null));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, null, null));
+    Expect.nullPointer("null array", () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, "t", null));
     assertEquals(0, Sim.callCount("Job_code_category::Job_code_category"));
     assertEquals(before, Sim.liveCount("Job_code_category"));
 
     long c = ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(3, "keep", new int[] {4});
-    Failures.expectNull("null string", () -> ruvo_java_nativeJNI.JobcodeCategory_setTitle(c, null, null));
-    Failures.expectNull("null array", () -> ruvo_java_nativeJNI.JobcodeCategory_setCodes(c, null, null));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.JobcodeCategory_setTitle(c, null, null));
+    Expect.nullPointer("null array", () -> ruvo_java_nativeJNI.JobcodeCategory_setCodes(c, null, null));
     assertEquals(0, Sim.callCount("Job_code_category::set_title"));
     assertEquals(0, Sim.callCount("Job_code_category::set_codes"));
     assertEquals("keep", ruvo_java_nativeJNI.JobcodeCategory_getTitle(c, null));
     assertArrayEquals(new int[] {4}, ruvo_java_nativeJNI.JobcodeCategory_getCodes(c, null));
-    Failures.expectNull("velkor::ruvo::Job_code_category receiver is null",
+    Expect.nullPointer("velkor::ruvo::Job_code_category receiver is null",
         () -> ruvo_java_nativeJNI.JobcodeCategory_getCodes(0, null));
     ruvo_java_nativeJNI.delete_JobcodeCategory(c);
   }
@@ -130,9 +131,9 @@ class JobcodeCategoryTest {
   @Test
   void coreFailuresGiveTheNullValueAndLeakNothing() {
     long before = Sim.liveCount("Job_code_category");
-    Failures.expectDatabaseFailure("Job_code_category::Job_code_category",
+    Expect.coreFault("Job_code_category::Job_code_category", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, "t", new int[] {1}));
-    Failures.expectAllocationFailure("Job_code_category::Job_code_category",
+    Expect.allocationFailure("Job_code_category::Job_code_category",
         () -> ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_0());
     assertEquals(before, Sim.liveCount("Job_code_category"));
     long c = ruvo_java_nativeJNI.new_JobcodeCategory__SWIG_1(1, "t", new int[] {1});
@@ -145,7 +146,7 @@ class JobcodeCategoryTest {
         () -> ruvo_java_nativeJNI.JobcodeCategory_getCodes(c, null),
         () -> ruvo_java_nativeJNI.JobcodeCategory_setCodes(c, null, new int[] {2})};
     for (int i = 0; i < calls.length; i++) {
-      Failures.expectDatabaseFailure("Job_code_category::" + operations[i], calls[i]::run);
+      Expect.coreFault("Job_code_category::" + operations[i], "Database_exception", velkor.ruvo.api.DatabaseException.class, calls[i]::run);
     }
     assertEquals(1, ruvo_java_nativeJNI.JobcodeCategory_getId(c, null));
     assertEquals("t", ruvo_java_nativeJNI.JobcodeCategory_getTitle(c, null));

@@ -12,6 +12,7 @@ import org.junit.jupiter.api.Test;
 import velkor.ruvo.api.RUVOOperationException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
+import velkor.ruvo.testing.Expect;
 
 /** Authenticity parameters, terminal security state and distant-session values. */
 class SessionValuesTest {
@@ -70,13 +71,13 @@ class SessionValuesTest {
   @Test
   void nullAuthenticityArraysAreRefusedBeforeTheCore() {
     long before = Sim.liveCount("Authenticity_parameters");
-    Failures.expectNull("null array", () -> ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_1(null));
+    Expect.nullPointer("null array", () -> ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_1(null));
     assertEquals(before, Sim.liveCount("Authenticity_parameters"));
     long p = ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_1(new byte[] {9});
-    Failures.expectNull("null array", () -> ruvo_java_nativeJNI.AuthenticityParameters_setData(p, null, null));
+    Expect.nullPointer("null array", () -> ruvo_java_nativeJNI.AuthenticityParameters_setData(p, null, null));
     assertEquals(0, Sim.callCount("Authenticity_parameters::set_data"));
     assertArrayEquals(new byte[] {9}, ruvo_java_nativeJNI.AuthenticityParameters_getData(p, null));
-    Failures.expectNull("velkor::ruvo::Authenticity_parameters receiver is null",
+    Expect.nullPointer("velkor::ruvo::Authenticity_parameters receiver is null",
         () -> ruvo_java_nativeJNI.AuthenticityParameters_getData(0, null));
     ruvo_java_nativeJNI.delete_AuthenticityParameters(p);
   }
@@ -84,15 +85,15 @@ class SessionValuesTest {
   @Test
   void authenticityFailuresGiveTheNullValueAndLeakNothing() {
     long before = Sim.liveCount("Authenticity_parameters");
-    Failures.expectDatabaseFailure("Authenticity_parameters::Authenticity_parameters",
+    Expect.coreFault("Authenticity_parameters::Authenticity_parameters", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_1(new byte[] {1}));
-    Failures.expectAllocationFailure("Authenticity_parameters::Authenticity_parameters",
+    Expect.allocationFailure("Authenticity_parameters::Authenticity_parameters",
         () -> ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_0());
     assertEquals(before, Sim.liveCount("Authenticity_parameters"));
     long p = ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_0();
-    Failures.expectDatabaseFailure("Authenticity_parameters::get_data",
+    Expect.coreFault("Authenticity_parameters::get_data", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.AuthenticityParameters_getData(p, null));
-    Failures.expectDatabaseFailure("Authenticity_parameters::set_data",
+    Expect.coreFault("Authenticity_parameters::set_data", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.AuthenticityParameters_setData(p, null, new byte[] {3}));
     ruvo_java_nativeJNI.delete_AuthenticityParameters(p);
     assertEquals(before, Sim.liveCount("Authenticity_parameters"));
@@ -116,14 +117,14 @@ class SessionValuesTest {
   @Test
   void securityStateFailures() {
     long before = Sim.liveCount("Terminal_security_state");
-    Failures.expectAllocationFailure("Terminal_security_state::Terminal_security_state",
+    Expect.allocationFailure("Terminal_security_state::Terminal_security_state",
         () -> ruvo_java_nativeJNI.new_TerminalSecurityState());
     assertEquals(before, Sim.liveCount("Terminal_security_state"));
     long s = ruvo_java_nativeJNI.new_TerminalSecurityState();
     ruvo_java_nativeJNI.TerminalSecurityState_setSecurityState(s, null, 2);
-    Failures.expectDatabaseFailure("Terminal_security_state::get_security_state",
+    Expect.coreFault("Terminal_security_state::get_security_state", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.TerminalSecurityState_getSecurityState(s, null));
-    Failures.expectDatabaseFailure("Terminal_security_state::set_security_state",
+    Expect.coreFault("Terminal_security_state::set_security_state", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.TerminalSecurityState_setSecurityState(s, null, 1));
     assertEquals(2, ruvo_java_nativeJNI.TerminalSecurityState_getSecurityState(s, null));
     ruvo_java_nativeJNI.delete_TerminalSecurityState(s);
@@ -154,23 +155,23 @@ class SessionValuesTest {
   @Test
   void distantSessionOptionalFailures() {
     long before = Sim.liveCount("Distant_session_optional");
-    Failures.expectDatabaseFailure("Distant_session_optional::Distant_session_optional",
+    Expect.coreFault("Distant_session_optional::Distant_session_optional", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.new_DistantSessionOptional());
-    Failures.expectAllocationFailure("Distant_session_optional::Distant_session_optional",
+    Expect.allocationFailure("Distant_session_optional::Distant_session_optional",
         () -> ruvo_java_nativeJNI.new_DistantSessionOptional());
     assertEquals(before, Sim.liveCount("Distant_session_optional"));
     long o = ruvo_java_nativeJNI.new_DistantSessionOptional();
     ruvo_java_nativeJNI.DistantSessionOptional_setSessionMessage(o, null, 1);
-    Failures.expectDatabaseFailure("Distant_session_optional::is_session_message_set",
+    Expect.coreFault("Distant_session_optional::is_session_message_set", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionOptional_isSessionMessageSet(o, null));
-    Failures.expectDatabaseFailure("Distant_session_optional::get_session_message",
+    Expect.coreFault("Distant_session_optional::get_session_message", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionOptional_getSessionMessage(o, null));
-    Failures.expectDatabaseFailure("Distant_session_optional::reset",
+    Expect.coreFault("Distant_session_optional::reset", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionOptional_reset(o, null));
-    Failures.expectDatabaseFailure("Distant_session_optional::set_session_message",
+    Expect.coreFault("Distant_session_optional::set_session_message", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionOptional_setSessionMessage(o, null, 2));
     assertEquals(1, ruvo_java_nativeJNI.DistantSessionOptional_getSessionMessage(o, null));
-    Failures.expectNull("velkor::ruvo::Distant_session_optional receiver is null",
+    Expect.nullPointer("velkor::ruvo::Distant_session_optional receiver is null",
         () -> ruvo_java_nativeJNI.DistantSessionOptional_reset(0, null));
     ruvo_java_nativeJNI.delete_DistantSessionOptional(o);
   }
@@ -199,17 +200,17 @@ class SessionValuesTest {
   @Test
   void distantSessionStatusFailures() {
     long before = Sim.liveCount("Distant_session_status");
-    Failures.expectAllocationFailure("Distant_session_status::Distant_session_status",
+    Expect.allocationFailure("Distant_session_status::Distant_session_status",
         () -> ruvo_java_nativeJNI.new_DistantSessionStatus());
     assertEquals(before, Sim.liveCount("Distant_session_status"));
     long s = ruvo_java_nativeJNI.new_DistantSessionStatus();
-    Failures.expectDatabaseFailure("Distant_session_status::get_previous_distant_session_state",
+    Expect.coreFault("Distant_session_status::get_previous_distant_session_state", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionStatus_getPreviousDistantSessionState(s, null));
-    Failures.expectDatabaseFailure("Distant_session_status::get_current_distant_session_state",
+    Expect.coreFault("Distant_session_status::get_current_distant_session_state", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionStatus_getCurrentDistantSessionState(s, null));
-    Failures.expectDatabaseFailure("Distant_session_status::set_previous_distant_session_state",
+    Expect.coreFault("Distant_session_status::set_previous_distant_session_state", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionStatus_setPreviousDistantSessionState(s, null, 5));
-    Failures.expectDatabaseFailure("Distant_session_status::set_current_distant_session_state",
+    Expect.coreFault("Distant_session_status::set_current_distant_session_state", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.DistantSessionStatus_setCurrentDistantSessionState(s, null, 5));
     assertEquals(0, ruvo_java_nativeJNI.DistantSessionStatus_getPreviousDistantSessionState(s, null));
     assertEquals(0, ruvo_java_nativeJNI.DistantSessionStatus_getCurrentDistantSessionState(s, null));

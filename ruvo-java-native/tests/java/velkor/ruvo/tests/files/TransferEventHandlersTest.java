@@ -19,6 +19,7 @@ import velkor.ruvo.api.ProgressMessage;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimFiles;
+import velkor.ruvo.testing.Expect;
 
 /** Commit and progress handlers: Java overrides reached from the core, and the core's defaults. */
 class TransferEventHandlersTest {
@@ -172,16 +173,16 @@ class TransferEventHandlersTest {
     long p = ProgressEventHandler.getCPtr(progress);
     String commitText = "velkor::ruvo::Commit_message const & is null";
     String progressText = "velkor::ruvo::Progress_message const & is null";
-    Failures.expectNull(commitText, () -> ruvo_java_nativeJNI.CommitEventHandler_OnCommitEvent(c, commit, 0, null));
-    Failures.expectNull(commitText,
+    Expect.nullPointer(commitText, () -> ruvo_java_nativeJNI.CommitEventHandler_OnCommitEvent(c, commit, 0, null));
+    Expect.nullPointer(commitText,
         () -> ruvo_java_nativeJNI.CommitEventHandler_OnCommitEventSwigExplicitCommitEventHandler(c, commit, 0, null));
-    Failures.expectNull(progressText,
+    Expect.nullPointer(progressText,
         () -> ruvo_java_nativeJNI.ProgressEventHandler_OnProgressEvent(p, progress, 0, null));
-    Failures.expectNull(progressText, () -> ruvo_java_nativeJNI
+    Expect.nullPointer(progressText, () -> ruvo_java_nativeJNI
         .ProgressEventHandler_OnProgressEventSwigExplicitProgressEventHandler(p, progress, 0, null));
     // The Java base method passes a null message as handle 0.
     CommitEventHandler base = new CommitEventHandler();
-    Failures.expectNull(commitText, () -> base.OnCommitEvent(null));
+    Expect.nullPointer(commitText, () -> base.OnCommitEvent(null));
     base.delete();
     assertTrue(commit.seen.isEmpty());
     assertTrue(progress.seen.isEmpty());

@@ -9,6 +9,7 @@ import velkor.ruvo.api.CommitMessage;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimFiles;
+import velkor.ruvo.testing.Expect;
 
 /** Commit and progress messages read through their natives. */
 class TransferMessagesTest {
@@ -72,25 +73,25 @@ class TransferMessagesTest {
   @Test
   void getterFailuresGiveTheNullValue() {
     long commit = SimFiles.newCommitMessage((short) 5, true, (short) 6);
-    Failures.expectDatabaseFailure("Commit_message::get_progress_percentage",
+    Expect.coreFault("Commit_message::get_progress_percentage", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.CommitMessage_getProgressPercentage(commit, null));
-    Failures.expectDatabaseFailure("Commit_message::has_error_code",
+    Expect.coreFault("Commit_message::has_error_code", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.CommitMessage_hasErrorCode(commit, null));
-    Failures.expectDatabaseFailure("Commit_message::get_error_code",
+    Expect.coreFault("Commit_message::get_error_code", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.CommitMessage_getErrorCode(commit, null));
     assertTrue(ruvo_java_nativeJNI.CommitMessage_hasErrorCode(commit, null));
     ruvo_java_nativeJNI.delete_CommitMessage(commit);
 
     long progress = SimFiles.newProgressMessage(1, 2);
-    Failures.expectDatabaseFailure("Progress_message::get_progress",
+    Expect.coreFault("Progress_message::get_progress", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.ProgressMessage_getProgress(progress, null));
-    Failures.expectDatabaseFailure("Progress_message::get_total",
+    Expect.coreFault("Progress_message::get_total", "Database_exception", velkor.ruvo.api.DatabaseException.class,
         () -> ruvo_java_nativeJNI.ProgressMessage_getTotal(progress, null));
     assertEquals(2, ruvo_java_nativeJNI.ProgressMessage_getTotal(progress, null));
     ruvo_java_nativeJNI.delete_ProgressMessage(progress);
-    Failures.expectNull("velkor::ruvo::Commit_message receiver is null",
+    Expect.nullPointer("velkor::ruvo::Commit_message receiver is null",
         () -> ruvo_java_nativeJNI.CommitMessage_hasErrorCode(0, null));
-    Failures.expectNull("velkor::ruvo::Progress_message receiver is null",
+    Expect.nullPointer("velkor::ruvo::Progress_message receiver is null",
         () -> ruvo_java_nativeJNI.ProgressMessage_getTotal(0, null));
     assertEquals(2, Sim.callCount("Progress_message::get_total"));
   }
