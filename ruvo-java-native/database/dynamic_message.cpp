@@ -1,28 +1,12 @@
 // DynamicMessage: a message shown to one user within a period. Its destructor is not virtual, so
 // its delete is its own. The time range goes in and comes out as a copy.
 #include "database/core_names.h"
+#include "runtime/accessors.h"
 #include "runtime/native.h"
 #include "terminal/core_names.h"
 
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
-
-namespace {
-jstring text(JNIEnv* env, jlong self, std::string (core::Dynamic_message::*get)() const) {
-    return guarded<jstring>(env, [&] {
-        const auto& message = receiver<core::Dynamic_message>(env, self);
-        return string_result(env, translated(env, [&] { return (message.*get)(); }));
-    });
-}
-
-void set_text(JNIEnv* env, jlong self, void (core::Dynamic_message::*set)(const std::string&), jstring value) {
-    guarded<void>(env, [&] {
-        auto& message = receiver<core::Dynamic_message>(env, self);
-        const std::string converted = string_arg(env, value);
-        translated(env, [&] { (message.*set)(converted); });
-    });
-}
-}  // namespace
 
 RUVO_NATIVE(jlong, new_1DynamicMessage_1_1SWIG_10)(JNIEnv* env, jclass) {
     return guarded<jlong>(env,
@@ -42,7 +26,7 @@ RUVO_NATIVE(void, delete_1DynamicMessage)(JNIEnv*, jclass, jlong handle) {
 }
 
 RUVO_NATIVE(jstring, DynamicMessage_1getRecordId)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text(env, self, &core::Dynamic_message::get_record_id);
+    return get_text(env, self, &core::Dynamic_message::get_record_id);
 }
 
 RUVO_NATIVE(void, DynamicMessage_1setRecordId)(JNIEnv* env, jclass, jlong self, jobject, jstring record_id) {
@@ -65,11 +49,14 @@ RUVO_NATIVE(void, DynamicMessage_1setDynamicMessageType)(JNIEnv* env, jclass, jl
 }
 
 RUVO_NATIVE(jstring, DynamicMessage_1getMessage)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text(env, self, &core::Dynamic_message::get_message);
+    return get_text(env, self, &core::Dynamic_message::get_message);
 }
 
 RUVO_NATIVE(void, DynamicMessage_1setMessage_1_1SWIG_10)(JNIEnv* env, jclass, jlong self, jobject, jstring message) {
-    set_text(env, self, &core::Dynamic_message::set_message, message);
+    // set_message is overloaded: the text form.
+    set_text(env, self,
+             static_cast<void (core::Dynamic_message::*)(const std::string&)>(&core::Dynamic_message::set_message),
+             message);
 }
 
 RUVO_NATIVE(void, DynamicMessage_1setMessage_1_1SWIG_11)
@@ -82,7 +69,7 @@ RUVO_NATIVE(void, DynamicMessage_1setMessage_1_1SWIG_11)
 }
 
 RUVO_NATIVE(jstring, DynamicMessage_1getFilename)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text(env, self, &core::Dynamic_message::get_filename);
+    return get_text(env, self, &core::Dynamic_message::get_filename);
 }
 
 RUVO_NATIVE(void, DynamicMessage_1setFilename)(JNIEnv* env, jclass, jlong self, jobject, jstring filename) {

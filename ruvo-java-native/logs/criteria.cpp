@@ -11,36 +11,6 @@ using namespace ruvo_jni;
 
 using core::Criteria;
 
-namespace {
-// The getters and tests of Criteria are not const members, and its text setters take their text by
-// value: the runtime's accessor frames for those forms.
-template <class J, class V, class Convert>
-J read(JNIEnv* env, jlong self, V (Criteria::*getter)(), Convert convert) {
-    return guarded<J>(env, [&] {
-        Criteria& criteria = receiver<Criteria>(env, self);
-        return convert(translated(env, [&] { return (criteria.*getter)(); }));
-    });
-}
-
-// An enumeration or an int, as its 32-bit value.
-template <class E>
-jint value_of(JNIEnv* env, jlong self, E (Criteria::*getter)()) {
-    return read<jint>(env, self, getter, enum_result<E>);
-}
-
-jboolean flag_of(JNIEnv* env, jlong self, bool (Criteria::*getter)()) {
-    return read<jboolean>(env, self, getter, bool_result);
-}
-
-jstring text_of(JNIEnv* env, jlong self, std::string (Criteria::*getter)()) {
-    return read<jstring>(env, self, getter, [env](const std::string& text) { return string_result(env, text); });
-}
-
-void set_text_value(JNIEnv* env, jlong self, void (Criteria::*setter)(std::string), jstring value) {
-    set_field(env, self, setter, [&] { return string_arg(env, value); });
-}
-}  // namespace
-
 RUVO_NATIVE(jlong, new_1Criteria)(JNIEnv* env, jclass) {
     return guarded<jlong>(env, [&] { return translated(env, [&] { return raw_handle(new Criteria()); }); });
 }
@@ -52,11 +22,11 @@ RUVO_NATIVE(void, Criteria_1setFilter)(JNIEnv* env, jclass, jlong self, jobject,
 }
 
 RUVO_NATIVE(jint, Criteria_1getFilter)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_filter);
+    return get_value(env, self, &Criteria::get_filter);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isFilterSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_filter_set);
+    return get_flag(env, self, &Criteria::is_filter_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setActionStatus)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -64,47 +34,47 @@ RUVO_NATIVE(void, Criteria_1setActionStatus)(JNIEnv* env, jclass, jlong self, jo
 }
 
 RUVO_NATIVE(jint, Criteria_1getActionStatus)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_action_status);
+    return get_value(env, self, &Criteria::get_action_status);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isActionStatusSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_action_status_set);
+    return get_flag(env, self, &Criteria::is_action_status_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setDateTo)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text_value(env, self, &Criteria::set_date_to, value);
+    set_text(env, self, &Criteria::set_date_to, value);
 }
 
 RUVO_NATIVE(jstring, Criteria_1getDateTo)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text_of(env, self, &Criteria::get_date_to);
+    return get_text(env, self, &Criteria::get_date_to);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isDateToSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_date_to_set);
+    return get_flag(env, self, &Criteria::is_date_to_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setDateFrom)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text_value(env, self, &Criteria::set_date_from, value);
+    set_text(env, self, &Criteria::set_date_from, value);
 }
 
 RUVO_NATIVE(jstring, Criteria_1getDateFrom)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text_of(env, self, &Criteria::get_date_from);
+    return get_text(env, self, &Criteria::get_date_from);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isDateFromSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_date_from_set);
+    return get_flag(env, self, &Criteria::is_date_from_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setUserId)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text_value(env, self, &Criteria::set_user_id, value);
+    set_text(env, self, &Criteria::set_user_id, value);
 }
 
 RUVO_NATIVE(jstring, Criteria_1getUserId)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text_of(env, self, &Criteria::get_user_id);
+    return get_text(env, self, &Criteria::get_user_id);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isUserIdSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_user_id_set);
+    return get_flag(env, self, &Criteria::is_user_id_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setLogAction)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -112,11 +82,11 @@ RUVO_NATIVE(void, Criteria_1setLogAction)(JNIEnv* env, jclass, jlong self, jobje
 }
 
 RUVO_NATIVE(jint, Criteria_1getLogAction)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_log_action);
+    return get_value(env, self, &Criteria::get_log_action);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isLogActionSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_log_action_set);
+    return get_flag(env, self, &Criteria::is_log_action_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setPhotoStatus)(JNIEnv* env, jclass, jlong self, jobject, jboolean value) {
@@ -124,11 +94,11 @@ RUVO_NATIVE(void, Criteria_1setPhotoStatus)(JNIEnv* env, jclass, jlong self, job
 }
 
 RUVO_NATIVE(jboolean, Criteria_1getPhotoStatus)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::get_photo_status);
+    return get_flag(env, self, &Criteria::get_photo_status);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isPhotoStatusSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_photo_status_set);
+    return get_flag(env, self, &Criteria::is_photo_status_set);
 }
 
 // The pattern's bytes keep their bit patterns both ways.
@@ -137,12 +107,11 @@ RUVO_NATIVE(void, Criteria_1setDbPattern)(JNIEnv* env, jclass, jlong self, jobje
 }
 
 RUVO_NATIVE(jbyteArray, Criteria_1getDbPattern)(JNIEnv* env, jclass, jlong self, jobject) {
-    return read<jbyteArray>(env, self, &Criteria::get_db_pattern,
-                            [env](const std::vector<unsigned char>& bytes) { return bytes_result(env, bytes); });
+    return get_bytes(env, self, &Criteria::get_db_pattern);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isDbPatternSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_db_pattern_set);
+    return get_flag(env, self, &Criteria::is_db_pattern_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setAccessLineOffset)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -150,11 +119,11 @@ RUVO_NATIVE(void, Criteria_1setAccessLineOffset)(JNIEnv* env, jclass, jlong self
 }
 
 RUVO_NATIVE(jint, Criteria_1getAccessLineOffset)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_access_line_offset);
+    return get_value(env, self, &Criteria::get_access_line_offset);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isAccessLineOffsetSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_access_line_offset_set);
+    return get_flag(env, self, &Criteria::is_access_line_offset_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setAccessNbLine)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -162,11 +131,11 @@ RUVO_NATIVE(void, Criteria_1setAccessNbLine)(JNIEnv* env, jclass, jlong self, jo
 }
 
 RUVO_NATIVE(jint, Criteria_1getAccessNbLine)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_access_nb_line);
+    return get_value(env, self, &Criteria::get_access_nb_line);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isAccessNbLineSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_access_nb_line_set);
+    return get_flag(env, self, &Criteria::is_access_nb_line_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setDbLineOffset)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -174,11 +143,11 @@ RUVO_NATIVE(void, Criteria_1setDbLineOffset)(JNIEnv* env, jclass, jlong self, jo
 }
 
 RUVO_NATIVE(jint, Criteria_1getDbLineOffset)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_db_line_offset);
+    return get_value(env, self, &Criteria::get_db_line_offset);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isDbLineOffsetSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_db_line_offset_set);
+    return get_flag(env, self, &Criteria::is_db_line_offset_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setDbNbLine)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -186,11 +155,11 @@ RUVO_NATIVE(void, Criteria_1setDbNbLine)(JNIEnv* env, jclass, jlong self, jobjec
 }
 
 RUVO_NATIVE(jint, Criteria_1getDbNbLine)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_db_nb_line);
+    return get_value(env, self, &Criteria::get_db_nb_line);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isDbNbLineSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_db_nb_line_set);
+    return get_flag(env, self, &Criteria::is_db_nb_line_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setLogLineOffset)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -198,11 +167,11 @@ RUVO_NATIVE(void, Criteria_1setLogLineOffset)(JNIEnv* env, jclass, jlong self, j
 }
 
 RUVO_NATIVE(jint, Criteria_1getLogLineOffset)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_log_line_offset);
+    return get_value(env, self, &Criteria::get_log_line_offset);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isLogLineOffsetSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_log_line_offset_set);
+    return get_flag(env, self, &Criteria::is_log_line_offset_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setLogNbLine)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -210,11 +179,11 @@ RUVO_NATIVE(void, Criteria_1setLogNbLine)(JNIEnv* env, jclass, jlong self, jobje
 }
 
 RUVO_NATIVE(jint, Criteria_1getLogNbLine)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_log_nb_line);
+    return get_value(env, self, &Criteria::get_log_nb_line);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isLogNbLineSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_log_nb_line_set);
+    return get_flag(env, self, &Criteria::is_log_nb_line_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setReadStatus)(JNIEnv* env, jclass, jlong self, jobject, jint value) {
@@ -222,11 +191,11 @@ RUVO_NATIVE(void, Criteria_1setReadStatus)(JNIEnv* env, jclass, jlong self, jobj
 }
 
 RUVO_NATIVE(jint, Criteria_1getReadStatus)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_read_status);
+    return get_value(env, self, &Criteria::get_read_status);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isReadStatusSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_read_status_set);
+    return get_flag(env, self, &Criteria::is_read_status_set);
 }
 
 // The numeric action has no test of whether it was set.
@@ -235,29 +204,29 @@ RUVO_NATIVE(void, Criteria_1setThriftNumericAction)(JNIEnv* env, jclass, jlong s
 }
 
 RUVO_NATIVE(jint, Criteria_1getThriftNumericAction)(JNIEnv* env, jclass, jlong self, jobject) {
-    return value_of(env, self, &Criteria::get_thrift_numeric_action);
+    return get_value(env, self, &Criteria::get_thrift_numeric_action);
 }
 
 RUVO_NATIVE(void, Criteria_1setStartUniqueId)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text_value(env, self, &Criteria::set_start_unique_id, value);
+    set_text(env, self, &Criteria::set_start_unique_id, value);
 }
 
 RUVO_NATIVE(jstring, Criteria_1getStartUniqueId)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text_of(env, self, &Criteria::get_start_unique_id_as_string);
+    return get_text(env, self, &Criteria::get_start_unique_id_as_string);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isStartUniqueIdSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_start_unique_id_set);
+    return get_flag(env, self, &Criteria::is_start_unique_id_set);
 }
 
 RUVO_NATIVE(void, Criteria_1setEndUniqueId)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text_value(env, self, &Criteria::set_end_unique_id, value);
+    set_text(env, self, &Criteria::set_end_unique_id, value);
 }
 
 RUVO_NATIVE(jstring, Criteria_1getEndUniqueId)(JNIEnv* env, jclass, jlong self, jobject) {
-    return text_of(env, self, &Criteria::get_end_unique_id_as_string);
+    return get_text(env, self, &Criteria::get_end_unique_id_as_string);
 }
 
 RUVO_NATIVE(jboolean, Criteria_1isEndUniqueIdSet)(JNIEnv* env, jclass, jlong self, jobject) {
-    return flag_of(env, self, &Criteria::is_end_unique_id_set);
+    return get_flag(env, self, &Criteria::is_end_unique_id_set);
 }

@@ -1,7 +1,5 @@
 // VexaTransactionLogEntry: one transaction of the newer family's log, read-only, held through a
 // holder. The user-control snapshots come out as new copies that Java owns and that outlive the entry.
-#include <utility>
-
 #include "logs/core_names.h"
 #include "runtime/shared_exports.h"
 
@@ -9,26 +7,6 @@ namespace core = velkor::ruvo;
 using namespace ruvo_jni;
 
 using Entry = core::Vexa_transaction_log_entry;
-
-namespace {
-// Frames of the value kinds the runtime's accessors do not cover.
-
-jbyteArray get_bytes(JNIEnv* env, jlong self, std::vector<unsigned char> (Entry::*getter)() const) {
-    return get_field<jbyteArray>(env, self, getter,
-                                 [env](const std::vector<unsigned char>& bytes) { return bytes_result(env, bytes); });
-}
-
-// A signed 64-bit value crosses unchanged.
-jlong get_score(JNIEnv* env, jlong self, long long (Entry::*getter)() const) {
-    return get_field<jlong>(env, self, getter, [](long long value) { return static_cast<jlong>(value); });
-}
-
-// A snapshot returned by value: a new heap copy that Java owns.
-template <class V>
-jlong get_copy(JNIEnv* env, jlong self, V (Entry::*getter)() const) {
-    return get_field<jlong>(env, self, getter, [](V value) { return new_copy(std::move(value)); });
-}
-}  // namespace
 
 RUVO_NATIVE(jint, VexaTransactionLogEntry_1getActionStatus)(JNIEnv* env, jclass, jlong self, jobject) {
     return get_value(env, self, &Entry::get_action_status);
@@ -91,7 +69,7 @@ RUVO_NATIVE(jlong, VexaTransactionLogEntry_1getErrorCode)(JNIEnv* env, jclass, j
 }
 
 RUVO_NATIVE(jlong, VexaTransactionLogEntry_1getMatchingScore)(JNIEnv* env, jclass, jlong self, jobject) {
-    return get_score(env, self, &Entry::get_matching_score);
+    return get_long(env, self, &Entry::get_matching_score);
 }
 
 RUVO_NATIVE(jlong, VexaTransactionLogEntry_1getUserRole)(JNIEnv* env, jclass, jlong self, jobject) {
@@ -123,12 +101,7 @@ RUVO_NATIVE(jbyteArray, VexaTransactionLogEntry_1getPictureInfrared)(JNIEnv* env
 }
 
 // The one virtual getter of the entry.
-RUVO_NATIVE(jobjectArray, VexaTransactionLogEntry_1getAvailableFields)(JNIEnv* env, jclass, jlong self, jobject) {
-    return guarded<jobjectArray>(env, [&] {
-        auto& entry = shared_receiver<Entry>(env, self);
-        return string_array_result(env, translated(env, [&] { return entry.get_available_fields(); }));
-    });
-}
+RUVO_AVAILABLE_FIELDS(VexaTransactionLogEntry, Vexa_transaction_log_entry)
 
 RUVO_DELETE_HOLDER(VexaTransactionLogEntry, Vexa_transaction_log_entry)
 RUVO_SMART_UPCAST(VexaTransactionLogEntry, Vexa_transaction_log_entry, Log_entry)

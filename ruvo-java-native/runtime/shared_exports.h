@@ -2,6 +2,7 @@
 // of raw handles and of holders. Each class's export is one line, next to that class's natives.
 #pragma once
 
+#include "accessors.h"
 #include "native.h"
 
 namespace ruvo_jni {
@@ -36,34 +37,34 @@ jlong upcast_holder(JNIEnv* env, jlong handle) noexcept {
 template <class T>
 jobjectArray available_fields(JNIEnv* env, jlong handle) noexcept {
     return guarded<jobjectArray>(env, [&] {
-        T& object = receiver<T>(env, handle);
+        T& object = Object_at<T>::get(env, handle);
         return string_array_result(env, translated(env, [&] { return object.get_available_fields(); }));
     });
 }
 
 }  // namespace ruvo_jni
 
-#define RUVO_DELETE_OBJECT(java_class, core_class)                                       \
-    RUVO_NATIVE(void, delete_1##java_class)(JNIEnv*, jclass, jlong handle) {            \
-        ruvo_jni::delete_object<velkor::ruvo::core_class>(handle);                       \
+#define RUVO_DELETE_OBJECT(java_class, core_class)                           \
+    RUVO_NATIVE(void, delete_1##java_class)(JNIEnv*, jclass, jlong handle) { \
+        ruvo_jni::delete_object<velkor::ruvo::core_class>(handle);           \
     }
 
-#define RUVO_DELETE_HOLDER(java_class, core_class)                                       \
-    RUVO_NATIVE(void, delete_1##java_class)(JNIEnv*, jclass, jlong handle) {            \
-        ruvo_jni::delete_holder<velkor::ruvo::core_class>(handle);                       \
+#define RUVO_DELETE_HOLDER(java_class, core_class)                           \
+    RUVO_NATIVE(void, delete_1##java_class)(JNIEnv*, jclass, jlong handle) { \
+        ruvo_jni::delete_holder<velkor::ruvo::core_class>(handle);           \
     }
 
-#define RUVO_UPCAST(java_class, core_class, core_base)                                          \
-    RUVO_NATIVE(jlong, java_class##_1SWIGUpcast)(JNIEnv*, jclass, jlong handle) {              \
+#define RUVO_UPCAST(java_class, core_class, core_base)                                             \
+    RUVO_NATIVE(jlong, java_class##_1SWIGUpcast)(JNIEnv*, jclass, jlong handle) {                  \
         return ruvo_jni::upcast_object<velkor::ruvo::core_class, velkor::ruvo::core_base>(handle); \
     }
 
-#define RUVO_SMART_UPCAST(java_class, core_class, core_base)                                         \
-    RUVO_NATIVE(jlong, java_class##_1SWIGSmartPtrUpcast)(JNIEnv * env, jclass, jlong handle) {      \
+#define RUVO_SMART_UPCAST(java_class, core_class, core_base)                                            \
+    RUVO_NATIVE(jlong, java_class##_1SWIGSmartPtrUpcast)(JNIEnv * env, jclass, jlong handle) {          \
         return ruvo_jni::upcast_holder<velkor::ruvo::core_class, velkor::ruvo::core_base>(env, handle); \
     }
 
-#define RUVO_AVAILABLE_FIELDS(java_class, core_class)                                                   \
+#define RUVO_AVAILABLE_FIELDS(java_class, core_class)                                                          \
     RUVO_NATIVE(jobjectArray, java_class##_1getAvailableFields)(JNIEnv * env, jclass, jlong handle, jobject) { \
-        return ruvo_jni::available_fields<velkor::ruvo::core_class>(env, handle);                        \
+        return ruvo_jni::available_fields<velkor::ruvo::core_class>(env, handle);                              \
     }

@@ -8,42 +8,6 @@ using namespace ruvo_jni;
 
 using Ssl = core::Ssl_connection_parameters;
 
-namespace {
-template <class Set>
-void set_text(JNIEnv* env, jlong self, jstring value, Set set) {
-    guarded<void>(env, [&] {
-        auto& parameters = receiver<Ssl>(env, self);
-        const std::string text = string_arg(env, value);
-        translated(env, [&] { (parameters.*set)(text); });
-    });
-}
-
-template <class Get>
-jstring get_text(JNIEnv* env, jlong self, Get get) {
-    return guarded<jstring>(env, [&] {
-        auto& parameters = receiver<Ssl>(env, self);
-        return string_result(env, translated(env, [&] { return (parameters.*get)(); }));
-    });
-}
-
-template <class Set>
-void set_data(JNIEnv* env, jlong self, jbyteArray value, Set set) {
-    guarded<void>(env, [&] {
-        auto& parameters = receiver<Ssl>(env, self);
-        const std::vector<unsigned char> data = bytes_arg(env, value);
-        translated(env, [&] { (parameters.*set)(data); });
-    });
-}
-
-template <class Get>
-jbyteArray get_data(JNIEnv* env, jlong self, Get get) {
-    return guarded<jbyteArray>(env, [&] {
-        auto& parameters = receiver<Ssl>(env, self);
-        return bytes_result(env, translated(env, [&] { return (parameters.*get)(); }));
-    });
-}
-}  // namespace
-
 RUVO_NATIVE(jlong, new_1SslConnectionParameters_1_1SWIG_10)(JNIEnv* env, jclass) {
     return guarded<jlong>(env, [&] { return translated(env, [&] { return raw_handle(new Ssl()); }); });
 }
@@ -78,7 +42,7 @@ RUVO_NATIVE(jlong, new_1SslConnectionParameters_1_1SWIG_12)
 }
 
 RUVO_NATIVE(void, SslConnectionParameters_1setClientCertPath)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text(env, self, value, &Ssl::set_client_cert_path);
+    set_text(env, self, &Ssl::set_client_cert_path, value);
 }
 
 RUVO_NATIVE(jstring, SslConnectionParameters_1getClientCertPath)(JNIEnv* env, jclass, jlong self, jobject) {
@@ -87,7 +51,7 @@ RUVO_NATIVE(jstring, SslConnectionParameters_1getClientCertPath)(JNIEnv* env, jc
 
 RUVO_NATIVE(void, SslConnectionParameters_1setClientCertPassphrase)
 (JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text(env, self, value, &Ssl::set_client_cert_passphrase);
+    set_text(env, self, &Ssl::set_client_cert_passphrase, value);
 }
 
 RUVO_NATIVE(jstring, SslConnectionParameters_1getClientCertPassphrase)(JNIEnv* env, jclass, jlong self, jobject) {
@@ -95,7 +59,7 @@ RUVO_NATIVE(jstring, SslConnectionParameters_1getClientCertPassphrase)(JNIEnv* e
 }
 
 RUVO_NATIVE(void, SslConnectionParameters_1setTerminalCaPath)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
-    set_text(env, self, value, &Ssl::set_terminal_ca_path);
+    set_text(env, self, &Ssl::set_terminal_ca_path, value);
 }
 
 RUVO_NATIVE(jstring, SslConnectionParameters_1getTerminalCaPath)(JNIEnv* env, jclass, jlong self, jobject) {
@@ -104,20 +68,20 @@ RUVO_NATIVE(jstring, SslConnectionParameters_1getTerminalCaPath)(JNIEnv* env, jc
 
 RUVO_NATIVE(void, SslConnectionParameters_1setClientCertData)
 (JNIEnv* env, jclass, jlong self, jobject, jbyteArray value) {
-    set_data(env, self, value, &Ssl::set_client_cert_data);
+    set_bytes(env, self, &Ssl::set_client_cert_data, value);
 }
 
 RUVO_NATIVE(jbyteArray, SslConnectionParameters_1getClientCertData)(JNIEnv* env, jclass, jlong self, jobject) {
-    return get_data(env, self, &Ssl::get_client_cert_data);
+    return get_bytes(env, self, &Ssl::get_client_cert_data);
 }
 
 RUVO_NATIVE(void, SslConnectionParameters_1setTerminalCaData)
 (JNIEnv* env, jclass, jlong self, jobject, jbyteArray value) {
-    set_data(env, self, value, &Ssl::set_terminal_ca_data);
+    set_bytes(env, self, &Ssl::set_terminal_ca_data, value);
 }
 
 RUVO_NATIVE(jbyteArray, SslConnectionParameters_1getTerminalCaData)(JNIEnv* env, jclass, jlong self, jobject) {
-    return get_data(env, self, &Ssl::get_terminal_ca_data);
+    return get_bytes(env, self, &Ssl::get_terminal_ca_data);
 }
 
 RUVO_DELETE_OBJECT(SslConnectionParameters, Ssl_connection_parameters)
