@@ -5,8 +5,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "velkor/ruvo/instance_count.h"
+// Values of the biometric service.
+#include "velkor/ruvo/bio_results.h"
+#include "velkor/ruvo/bio_settings.h"
+#include "velkor/ruvo/event_handlers.h"
+// Values of the configuration service.
+#include "velkor/ruvo/configuration_event.h"
+#include "velkor/ruvo/date_time_settings.h"
+#include "velkor/ruvo/ip_settings.h"
+#include "velkor/ruvo/network_settings.h"
+#include "velkor/ruvo/parameter.h"
+#include "velkor/ruvo/serial_settings.h"
+#include "velkor/ruvo/status.h"
+#include "velkor/ruvo/video_phone.h"
 
 namespace velkor::ruvo {
 
@@ -21,6 +35,41 @@ public:
     Config_proxy& operator=(const Config_proxy&) = default;
     virtual ~Config_proxy() = default;
 
+    // Authorized addresses and ranges, IPv4 and IPv6; a malformed address: Invalid_entry_exception.
+    void add_authorized_ip(const std::string& address);
+    void delete_authorized_ip(const std::string& address);
+    std::vector<std::string> retrieve_authorized_ips(Ip_version version);
+    std::vector<Ip_range> retrieve_authorized_ip_ranges(Ip_version version);
+    void add_authorized_ip_range(const Ip_range& range);
+    void delete_authorized_ip_range(const Ip_range& range);
+
+    void load_video_phone_configuration(const std::vector<Video_phone_parameters>& entries);
+    std::vector<Video_phone_parameters> retrieve_video_phone_configuration();
+
+    // Registry keys and named parameters; a key the terminal does not know gets a non-OK status.
+    Status_set retrieve_all_registry_keys(Parameter_set& parameters);
+    Status_set retrieve_parameter_set(Parameter_set& parameters);
+    Status_set send_parameter_set(const Parameter_set& parameters);
+    std::vector<unsigned char> retrieve_registry_file(const std::string& name);
+    std::vector<unsigned char> retrieve_registry_file_description(const std::string& name);
+
+    std::vector<Configuration_event> retrieve_configuration_events(const std::vector<Log_action>& event_ids);
+    void update_configuration_events(const std::vector<Configuration_event>& events);
+
+    Ip_settings retrieve_ip_settings(Ip_channel channel, Ip_version version);
+    void update_ip_settings(const Ip_settings& settings);
+    Date_time_settings retrieve_local_date_time_settings();
+    void update_local_date_time_settings(const Date_time_settings& settings);
+    Serial_communication_settings retrieve_serial_communication_settings();
+    void update_serial_communication_settings(const Serial_communication_settings& settings);
+    std::vector<std::string> retrieve_predefined_time_zone_list();
+
+    Wifi_settings retrieve_wifi_settings();
+    void update_wifi_settings(const Wifi_settings& settings);
+    std::vector<Wifi_settings> scan_wifi_networks();
+    Mobile_network_settings retrieve_mobile_network_settings();
+    void update_mobile_network_settings(const Mobile_network_settings& settings);
+
 private:
     friend struct sim::Service_access;
     explicit Config_proxy(std::shared_ptr<sim::Device> device) : device_(std::move(device)) {}
@@ -29,12 +78,65 @@ private:
     Instance_count live_{"Config_proxy"};
 };
 
-// One users database of the terminal.
+// Values of the users databases (velkor/ruvo/record.h, database_format.h, dynamic_message.h,
+// users_status.h).
+class Database_format;
+class Dynamic_message;
+class Record;
+class Record_set;
+class Status_set;
+class Users_detailed_status;
+
+// One users database of the terminal. Field numbers count from 1 in the order of the database's
+// format (0 is the record identifier); users are counted from 0 in the order they were stored.
 class Database_proxy {
 public:
     Database_proxy(const Database_proxy&) = default;
     Database_proxy& operator=(const Database_proxy&) = default;
     virtual ~Database_proxy() = default;
+
+    unsigned int get_database_id() const;
+    // The newer family has only its built-in database 0, which cannot be made or destroyed
+    // (Operation_not_supported_exception). Destroying a database that does not exist does nothing.
+    void create_database(Database_format format, unsigned int size);
+    void destroy_database();
+    void erase_database();
+
+    unsigned int get_max_bio_data_count() const;
+    unsigned int get_used_records() const;
+    unsigned int get_free_records() const;
+    unsigned int get_max_records() const;
+    unsigned int get_field_count() const;
+    // Whether the database exists.
+    bool is_valid() const;
+    // When the database last changed, "YYYYMMDDTHHMMSS".
+    std::string get_timestamp() const;
+    Database_format get_format() const;
+
+    // One status per record, named by its identifier. A record whose identifier is stored
+    // replaces it. More new records than free room: Database_exception, nothing stored.
+    Status_set add_users(const Record_set& records);
+    // Replaces the public fields the records carry; their users must be stored.
+    Status_set update_public_fields(const Record_set& records);
+    // The database then holds exactly the records of the set.
+    Status_set update_terminal(const Record_set& records);
+    Status_set remove_users(const std::vector<std::string>& record_ids);
+
+    std::vector<unsigned char> retrieve_public_field_by_user_id(std::string record_id, unsigned int field);
+    std::vector<unsigned char> retrieve_public_field_by_user_index(unsigned int user, unsigned int field);
+    // The public fields of the users from that user on.
+    Record_set retrieve_all_public_fields(unsigned int first_user);
+    // The first user, from that user on, whose field holds exactly `value`.
+    Record find_record(unsigned int field, unsigned int first_user, const std::vector<unsigned char>& value);
+    // Fills each record of the set from the stored user of its identifier.
+    Status_set retrieve_users(Record_set& records);
+
+    void add_dynamic_messages(const std::vector<Dynamic_message>& messages);
+    std::vector<Dynamic_message> retrieve_dynamic_messages(const std::vector<std::string>& record_ids);
+    std::vector<std::string> retrieve_record_ids_with_dynamic_message();
+    void remove_dynamic_messages(const std::vector<std::string>& record_ids);
+
+    std::shared_ptr<Users_detailed_status> get_users_detailed_status() const;
 
 private:
     friend struct sim::Service_access;
@@ -122,18 +224,73 @@ private:
     Instance_count live_{"Log_proxy"};
 };
 
-// Its destructor is not virtual.
+// Captures, matching and the biometric settings of the terminal. The settings are the device's;
+// the handlers registered are this manager's (and its copies'), called only while one of its
+// operations runs. The core does not own a handler. Its destructor is not virtual.
 class Bio_manager {
 public:
     Bio_manager(const Bio_manager&) = default;
     Bio_manager& operator=(const Bio_manager&) = default;
     ~Bio_manager() = default;
 
+    Acquisition_result acquire(Bio_data_format format, unsigned int finger_count, unsigned int acquisitions,
+                               Enrollment_type type, unsigned int timeout);
+    Biometric_status acquire_record(Record& record, Bio_data_format format, unsigned int finger_count,
+                                    Enrollment_type type, unsigned int timeout);
+    // Captures the fingers into the record and stores it in the users database; `reserved` is
+    // passed on to the device and has no effect on the simulated one.
+    Enrollment_result enroll(Record& record, const Database_format& format, Bio_data_format data_format,
+                             unsigned int database, unsigned int finger_count, unsigned int reserved,
+                             unsigned int timeout);
+    Identification_result identify(unsigned int database, const Database_format& format, unsigned int threshold,
+                                   Return_matching_score score, unsigned int timeout);
+    Verification_result verify(const Record& record, unsigned int threshold, Return_matching_score score,
+                               unsigned int timeout);
+    void reset();
+
+    void set_finger_event_handler(Finger_event_handler* handler);
+    void set_quality_event_handler(Quality_event_handler* handler);
+    void set_enrollment_event_handler(Enrollment_event_handler* handler);
+    void set_image_event_handler(Image_event_handler* handler);
+    void set_biometry_event_handler(Biometry_event_handler* handler);
+
+    void set_additional_biometric_format(const std::vector<Bio_data_format>& formats);
+    std::vector<Bio_data_format> get_additional_biometric_format() const;
+
+    Biometric_coder get_biometric_coder() const;
+    void set_biometric_coder(Biometric_coder coder);
+    FFD_security_level get_FFD_security_level() const;
+    void set_FFD_security_level(FFD_security_level level);
+    KSR_security_level get_KSR_security_level() const;
+    void set_KSR_security_level(KSR_security_level level);
+    Advanced_security_levels_compatibility get_advanced_security_levels_compatibility() const;
+    void set_advanced_security_levels_compatibility(Advanced_security_levels_compatibility compatibility);
+    unsigned int get_bio_presence_detection_mode() const;
+    void set_bio_presence_detection_mode(unsigned int mode);
+    Fingerprint_latent_detection get_fingerprint_latent_detection() const;
+    void set_fingerprint_latent_detection(Fingerprint_latent_detection detection);
+    unsigned int get_acquisition_quality_threshold() const;
+    void set_acquisition_quality_threshold(unsigned int threshold);
+    Acquisition_security_threshold get_acquisition_security_threshold() const;
+    void set_acquisition_security_threshold(Acquisition_security_threshold threshold);
+    Export_fingerprint_quality get_export_fingerprint_quality() const;
+    void set_export_fingerprint_quality(Export_fingerprint_quality quality);
+    bool get_acquire_duress_finger() const;
+    void set_acquire_duress_finger(bool acquire);
+    Bio_matching_order get_matching_order() const;
+    void set_matching_order(Bio_matching_order order);
+    Bio_image_category get_image_category() const;
+    void set_image_category(Bio_image_category category);
+
+    // Opaque: the registered handlers, shared by a manager and its copies.
+    struct Handlers;
+
 private:
     friend struct sim::Service_access;
-    explicit Bio_manager(std::shared_ptr<sim::Device> device) : device_(std::move(device)) {}
+    explicit Bio_manager(std::shared_ptr<sim::Device> device);
 
     std::shared_ptr<sim::Device> device_;
+    std::shared_ptr<Handlers> handlers_;
     Instance_count live_{"Bio_manager"};
 };
 

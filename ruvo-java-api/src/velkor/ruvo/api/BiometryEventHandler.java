@@ -1,35 +1,36 @@
 package velkor.ruvo.api;
 
 /** Base class of Java handlers for this event: subclass it and override OnBiometryEvent. */
-public class BiometryEventHandler {
-  private transient long swigCPtr;
-  protected transient boolean swigCMemOwn;
-
+public class BiometryEventHandler extends EventHandlerProxy {
   protected BiometryEventHandler(long cPtr, boolean cMemoryOwn) {
-    swigCMemOwn = cMemoryOwn;
-    swigCPtr = cPtr;
+    super(cPtr, cMemoryOwn);
+  }
+
+  public BiometryEventHandler() {
+    this(ruvo_java_nativeJNI.new_BiometryEventHandler(), true);
+    ruvo_java_nativeJNI.BiometryEventHandler_director_connect(this, cPtr(), true, true);
   }
 
   public static long getCPtr(BiometryEventHandler obj) {
-    return (obj == null) ? 0 : obj.swigCPtr;
+    return (obj == null) ? 0 : obj.cPtr();
   }
 
-  public synchronized void delete() {
-    if (swigCPtr != 0) {
-      if (swigCMemOwn) {
-        swigCMemOwn = false;
-        ruvo_java_nativeJNI.delete_BiometryEventHandler(swigCPtr);
-      }
-      swigCPtr = 0;
-    }
+  @Override
+  protected void deleteNative(long cPtr) {
+    ruvo_java_nativeJNI.delete_BiometryEventHandler(cPtr);
   }
 
-  /** Called by the native side when the native handler goes away. */
-  protected void swigDirectorDisconnect() {
-    swigCMemOwn = false;
-    delete();
+  @Override
+  protected void changeOwnership(long cPtr, boolean take) {
+    ruvo_java_nativeJNI.BiometryEventHandler_change_ownership(this, cPtr, take);
   }
 
+  /** The message is lent for the duration of the call: read it here, do not keep it. */
   public void OnBiometryEvent(BiometryMessage message) {
+    if (getClass() == BiometryEventHandler.class) {
+      ruvo_java_nativeJNI.BiometryEventHandler_OnBiometryEvent(cPtr(), this, BiometryMessage.getCPtr(message), message);
+    } else {
+      ruvo_java_nativeJNI.BiometryEventHandler_OnBiometryEventSwigExplicitBiometryEventHandler(cPtr(), this, BiometryMessage.getCPtr(message), message);
+    }
   }
 }

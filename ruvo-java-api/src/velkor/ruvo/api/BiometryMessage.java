@@ -1,6 +1,6 @@
 package velkor.ruvo.api;
 
-/** A message handed to an event handler; borrowed for the duration of the callback. */
+/** A message handed to a biometry handler; borrowed for the duration of the callback. */
 public class BiometryMessage {
   private transient long swigCPtr;
   protected transient boolean swigCMemOwn;
@@ -12,5 +12,15 @@ public class BiometryMessage {
 
   public static long getCPtr(BiometryMessage obj) {
     return (obj == null) ? 0 : obj.swigCPtr;
+  }
+
+  public synchronized void delete() {
+    if (swigCPtr != 0) {
+      if (swigCMemOwn) {
+        swigCMemOwn = false;
+        ruvo_java_nativeJNI.delete_BiometryMessage(swigCPtr);
+      }
+      swigCPtr = 0;
+    }
   }
 }

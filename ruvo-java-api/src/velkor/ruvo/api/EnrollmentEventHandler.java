@@ -1,35 +1,35 @@
 package velkor.ruvo.api;
 
 /** Base class of Java handlers for this event: subclass it and override OnEnrollmentEvent. */
-public class EnrollmentEventHandler {
-  private transient long swigCPtr;
-  protected transient boolean swigCMemOwn;
-
+public class EnrollmentEventHandler extends EventHandlerProxy {
   protected EnrollmentEventHandler(long cPtr, boolean cMemoryOwn) {
-    swigCMemOwn = cMemoryOwn;
-    swigCPtr = cPtr;
+    super(cPtr, cMemoryOwn);
+  }
+
+  public EnrollmentEventHandler() {
+    this(ruvo_java_nativeJNI.new_EnrollmentEventHandler(), true);
+    ruvo_java_nativeJNI.EnrollmentEventHandler_director_connect(this, cPtr(), true, true);
   }
 
   public static long getCPtr(EnrollmentEventHandler obj) {
-    return (obj == null) ? 0 : obj.swigCPtr;
+    return (obj == null) ? 0 : obj.cPtr();
   }
 
-  public synchronized void delete() {
-    if (swigCPtr != 0) {
-      if (swigCMemOwn) {
-        swigCMemOwn = false;
-        ruvo_java_nativeJNI.delete_EnrollmentEventHandler(swigCPtr);
-      }
-      swigCPtr = 0;
-    }
+  @Override
+  protected void deleteNative(long cPtr) {
+    ruvo_java_nativeJNI.delete_EnrollmentEventHandler(cPtr);
   }
 
-  /** Called by the native side when the native handler goes away. */
-  protected void swigDirectorDisconnect() {
-    swigCMemOwn = false;
-    delete();
+  @Override
+  protected void changeOwnership(long cPtr, boolean take) {
+    ruvo_java_nativeJNI.EnrollmentEventHandler_change_ownership(this, cPtr, take);
   }
 
   public void OnEnrollmentEvent(int step, int totalSteps) {
+    if (getClass() == EnrollmentEventHandler.class) {
+      ruvo_java_nativeJNI.EnrollmentEventHandler_OnEnrollmentEvent(cPtr(), this, step, totalSteps);
+    } else {
+      ruvo_java_nativeJNI.EnrollmentEventHandler_OnEnrollmentEventSwigExplicitEnrollmentEventHandler(cPtr(), this, step, totalSteps);
+    }
   }
 }
