@@ -19,15 +19,6 @@ void image_event(JNIEnv* env, jlong handle, jbyteArray image, Call call) {
     });
 }
 
-// Calls `call(handler, message)` with the lent message; a 0 message is refused first.
-template <class Call>
-void biometry_event(JNIEnv* env, jlong handle, jlong message, Call call) {
-    guarded<void>(env, [&] {
-        const auto& lent = const_ref_arg<core::Biometry_message>(env, message);
-        handler_event<core::Biometry_event_handler>(
-            env, handle, [&](core::Biometry_event_handler& handler) { call(handler, lent); });
-    });
-}
 }  // namespace
 
 RUVO_DIRECTOR_EXPORTS(FingerEventHandler, SwigDirector_FingerEventHandler)
@@ -87,14 +78,16 @@ RUVO_DIRECTOR_EXPORTS(BiometryEventHandler, SwigDirector_BiometryEventHandler)
 
 RUVO_NATIVE(void, BiometryEventHandler_1OnBiometryEvent)
 (JNIEnv* env, jclass, jlong handle, jobject, jlong message, jobject) {
-    biometry_event(env, handle, message, [](core::Biometry_event_handler& handler, const core::Biometry_message& lent) {
-        handler.on_biometry_event(lent);
-    });
+    message_event<core::Biometry_event_handler, core::Biometry_message>(
+        env, handle, message, [](core::Biometry_event_handler& handler, const core::Biometry_message& lent) {
+            handler.on_biometry_event(lent);
+        });
 }
 
 RUVO_NATIVE(void, BiometryEventHandler_1OnBiometryEventSwigExplicitBiometryEventHandler)
 (JNIEnv* env, jclass, jlong handle, jobject, jlong message, jobject) {
-    biometry_event(env, handle, message, [](core::Biometry_event_handler& handler, const core::Biometry_message& lent) {
-        handler.Biometry_event_handler::on_biometry_event(lent);
-    });
+    message_event<core::Biometry_event_handler, core::Biometry_message>(
+        env, handle, message, [](core::Biometry_event_handler& handler, const core::Biometry_message& lent) {
+            handler.Biometry_event_handler::on_biometry_event(lent);
+        });
 }

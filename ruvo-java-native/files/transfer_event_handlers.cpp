@@ -7,17 +7,6 @@
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
 
-namespace {
-// Calls `call(handler, message)` on the handler at `handle`; a 0 message is refused first.
-template <class Iface, class Message, class Call>
-void message_event(JNIEnv* env, jlong handle, jlong message, Call call) {
-    guarded<void>(env, [&] {
-        const auto& lent = const_ref_arg<Message>(env, message);
-        handler_event<Iface>(env, handle, [&](Iface& handler) { call(handler, lent); });
-    });
-}
-}  // namespace
-
 RUVO_DIRECTOR_EXPORTS(CommitEventHandler, SwigDirector_CommitEventHandler)
 
 RUVO_NATIVE(void, CommitEventHandler_1OnCommitEvent)

@@ -224,6 +224,13 @@ jobject Java_enum::make(jint value) const {
     return constant;
 }
 
+Java_constructor::Java_constructor(JNIEnv* env, const char* class_path, const char* descriptor,
+                                   const char* exception_class, const char* no_class_text,
+                                   const char* no_constructor_text)
+    : env_(env),
+      class_(env, find_class(env, class_path, exception_class, no_class_text)),
+      constructor_(find_method(env, class_.get(), "<init>", descriptor, exception_class, no_constructor_text)) {}
+
 // --- lists and maps -------------------------------------------------------------------------
 
 namespace detail {

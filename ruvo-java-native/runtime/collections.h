@@ -136,6 +136,34 @@ struct List_texts {
 template <class T, class Make>
 jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make);
 
+// A new java.util.ArrayList whose elements need look-ups of their own: `prepare()` runs once the
+// list exists and before the first element (also when there is none), and `make(prepared, element)`
+// gives a new local reference to each Java element.
+template <class T, class Prepare, class Make>
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make);
+
+// A Java class and one of its constructors, found by checked look-ups: a missing class or
+// constructor raises `exception_class` with its text and stops the native.
+class Java_constructor {
+public:
+    Java_constructor(JNIEnv* env, const char* class_path, const char* descriptor, const char* exception_class,
+                     const char* no_class_text, const char* no_constructor_text);
+    jclass get() const { return class_.get(); }
+    // A new local reference to a new object; stops the native when the constructor fails.
+    template <class... Args>
+    jobject make(Args... args) const {
+        jobject object = env_->NewObject(class_.get(), constructor_, args...);
+        stop_if_pending(env_);
+        if (object == nullptr) throw Stop{};
+        return object;
+    }
+
+private:
+    JNIEnv* env_;
+    Local<jclass> class_;
+    jmethodID constructor_;
+};
+
 // A new java.util.HashMap filled in key order.
 template <class K, class V, class MakeKey, class MakeValue>
 jobject map_result(JNIEnv* env, const std::map<K, V>& entries, MakeKey make_key, MakeValue make_value);
@@ -211,6 +239,18 @@ jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts text
     Local<> owner(env, list.list);
     for (const auto& e : elements) {
         Local<> element(env, make(e));
+        detail::add_to_list(env, list, element.get());
+    }
+    return owner.release();
+}
+
+template <class T, class Prepare, class Make>
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
+    detail::Array_list list = detail::new_array_list(env, texts);
+    Local<> owner(env, list.list);
+    auto prepared = prepare();
+    for (const auto& e : elements) {
+        Local<> element(env, make(prepared, e));
         detail::add_to_list(env, list, element.get());
     }
     return owner.release();

@@ -39,7 +39,7 @@ void director_connect(JNIEnv* env, jlong handle, jobject java_object, jboolean m
         if (director == nullptr) return;
         Local<jclass> java_class(env, java_object == nullptr ? nullptr : env->GetObjectClass(java_object));
         director->connect_java_peer(env, java_object, java_class.get(), memory_owned == JNI_TRUE,
-                                   weak_requested == JNI_TRUE);
+                                    weak_requested == JNI_TRUE);
     });
 }
 
@@ -59,18 +59,28 @@ void handler_event(JNIEnv* env, jlong handle, Call call) {
     });
 }
 
+// The same for a handler operation taking a message lent for the call: a 0 message is refused
+// first; `call(handler, message)`.
+template <class Iface, class Message, class Call>
+void message_event(JNIEnv* env, jlong handle, jlong message, Call call) {
+    guarded<void>(env, [&] {
+        const Message& lent = const_ref_arg<Message>(env, message);
+        handler_event<Iface>(env, handle, [&](Iface& handler) { call(handler, lent); });
+    });
+}
+
 }  // namespace ruvo_jni
 
 // The three exports every handler class has: new_<X>, <X>_director_connect, <X>_change_ownership.
-#define RUVO_DIRECTOR_EXPORTS(java_class, director_class)                                                  \
-    RUVO_NATIVE(jlong, new_1##java_class)(JNIEnv * env, jclass) {                                           \
-        return ruvo_jni::new_director<director_class>(env);                                                 \
-    }                                                                                                       \
-    RUVO_NATIVE(void, java_class##_1director_1connect)                                                      \
-    (JNIEnv * env, jclass, jobject self, jlong handle, jboolean memory_owned, jboolean weak_global) {        \
-        ruvo_jni::director_connect<director_class>(env, handle, self, memory_owned, weak_global);           \
-    }                                                                                                       \
-    RUVO_NATIVE(void, java_class##_1change_1ownership)(JNIEnv * env, jclass, jobject self, jlong handle,   \
-                                                        jboolean take) {                                    \
-        ruvo_jni::change_ownership<director_class>(env, handle, self, take);                                \
+#define RUVO_DIRECTOR_EXPORTS(java_class, director_class)                                             \
+    RUVO_NATIVE(jlong, new_1##java_class)(JNIEnv * env, jclass) {                                     \
+        return ruvo_jni::new_director<director_class>(env);                                           \
+    }                                                                                                 \
+    RUVO_NATIVE(void, java_class##_1director_1connect)                                                \
+    (JNIEnv * env, jclass, jobject self, jlong handle, jboolean memory_owned, jboolean weak_global) { \
+        ruvo_jni::director_connect<director_class>(env, handle, self, memory_owned, weak_global);     \
+    }                                                                                                 \
+    RUVO_NATIVE(void, java_class##_1change_1ownership)                                                \
+    (JNIEnv * env, jclass, jobject self, jlong handle, jboolean take) {                               \
+        ruvo_jni::change_ownership<director_class>(env, handle, self, take);                          \
     }
