@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "velkor/ruvo/instance_count.h"
+// Values of the card encoder.
+#include "velkor/ruvo/cards.h"
 // Values of the biometric service.
 #include "velkor/ruvo/bio_results.h"
 #include "velkor/ruvo/bio_settings.h"
@@ -21,6 +23,9 @@
 #include "velkor/ruvo/serial_settings.h"
 #include "velkor/ruvo/status.h"
 #include "velkor/ruvo/video_phone.h"
+// Values of the user interface and the external links.
+#include "velkor/ruvo/access_parameters.h"
+#include "velkor/ruvo/user_interface_values.h"
 
 namespace velkor::ruvo {
 
@@ -148,11 +153,28 @@ private:
     Instance_count live_{"Database_proxy"};
 };
 
+// The screen, keys and keypad of the terminal, its language files and its imaging devices. Keys
+// come from what was pressed on the keypad; with none pressed a read fails at once
+// (Operation_timeout_exception). Language files are named by their first line.
 class User_interface {
 public:
     User_interface(const User_interface&) = default;
     User_interface& operator=(const User_interface&) = default;
     virtual ~User_interface() = default;
+
+    void display_screen(unsigned int screen, unsigned int timeout, unsigned int flags, const std::string& text);
+    void display_text(unsigned int line, unsigned int column, unsigned int timeout, const std::string& text,
+                      std::shared_ptr<Display_text_optional> options);
+    // The next key pressed; `accepted` lists the keys taken (empty: any), others are passed over.
+    std::string read_key(const std::string& accepted, unsigned int timeout);
+    Keypad_input read_keypad(unsigned int timeout, User_keyboard_type keyboard,
+                             std::shared_ptr<Read_keypad_optional> options);
+    void erase_language_file(const std::string& language);
+    std::vector<unsigned char> read_language_file(const std::string& language);
+    // The name of the language file at `index`, in the order they were uploaded.
+    std::string read_language_name(unsigned int index);
+    void upload_language_file(const std::vector<unsigned char>& file);
+    std::vector<unsigned char> capture_image(Imaging_device device, Mime_image_format format);
 
 private:
     friend struct sim::Service_access;
@@ -162,11 +184,17 @@ private:
     Instance_count live_{"User_interface"};
 };
 
+// The links of the terminal to an outside access controller: grants, raw data and managed
+// accesses. Without access parameters, manage_access fails (Argument_null_exception).
 class External_links {
 public:
     External_links(const External_links&) = default;
     External_links& operator=(const External_links&) = default;
     virtual ~External_links() = default;
+
+    void grant_access(Access_authorization authorization, unsigned int number);
+    void send_data(const std::vector<unsigned char>& data);
+    void manage_access(std::shared_ptr<Access_parameters> parameters);
 
 private:
     friend struct sim::Service_access;
@@ -193,12 +221,21 @@ private:
     Instance_count live_{"User_log_proxy"};
 };
 
-// One card encoder of the terminal.
+// One card encoder of the terminal: it works on the card presented to the terminal's card field.
+// With no card there, every operation fails at once with Encoder_exception.
 class Encoder {
 public:
     Encoder(const Encoder&) = default;
     Encoder& operator=(const Encoder&) = default;
     virtual ~Encoder() = default;
+
+    // Erasing clears the card's data; writing replaces it with the rows of the set's profiles, in
+    // the set's order; reading gives a profile carrying the card's data. An empty set: Encoder_exception.
+    void erase_card(Card_profile_set& profiles);
+    void write_card(Card_profile_set& profiles);
+    std::shared_ptr<Card_profile> read_card(Card_profile_set& profiles);
+    std::shared_ptr<Card_information> retrieve_card_information();
+    void process_special_card(Special_card_type type);
 
 private:
     friend struct sim::Service_access;
@@ -308,12 +345,30 @@ private:
     Instance_count live_{"Key_management_system"};
 };
 
-// Its destructor is not virtual.
+class Week_schedule;
+class Access_schedule;
+class Holiday_schedule;
+
+// Its destructor is not virtual. The schedules' values are in velkor/ruvo/schedules.h.
 class Schedule_manager {
 public:
     Schedule_manager(const Schedule_manager&) = default;
     Schedule_manager& operator=(const Schedule_manager&) = default;
     ~Schedule_manager() = default;
+
+    // Access schedules by index; an index the terminal does not hold gives nothing.
+    std::vector<Access_schedule> retrieve_access_schedule_by_index(const std::vector<unsigned int>& indexes);
+    void store_access_schedule(const std::vector<Access_schedule>& schedules);
+    void delete_access_schedule(const std::vector<unsigned int>& indexes);
+
+    std::vector<Holiday_schedule> retrieve_holiday_schedule_by_index(const std::vector<unsigned int>& indexes);
+    void store_holiday_schedule(const std::vector<Holiday_schedule>& schedules);
+    void delete_holiday_schedule(const std::vector<unsigned int>& indexes);
+
+    // The one door-open schedule; an empty week when none is stored.
+    Week_schedule retrieve_door_open_schedule();
+    void store_door_open_schedule(const Week_schedule& schedule);
+    void delete_door_open_schedule();
 
 private:
     friend struct sim::Service_access;

@@ -1,0 +1,100 @@
+// Test hooks for the card field of a simulated device: the card presented, what it holds, and
+// results of kinds the binding does not know.
+#include <jni.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hook_support.h"
+#include "velkor/ruvo/cards.h"
+#include "velkor/ruvo/sim/card_field.h"
+#include "velkor/ruvo/sim/registry.h"
+#include "velkor_ruvo_testing_SimCards.h"
+
+namespace core = velkor::ruvo;
+namespace sim = velkor::ruvo::sim;
+
+using hooks::raw_text;
+using hooks::text;
+
+namespace {
+template <class F>
+void with_field(jlong id, F f) {
+    auto device = sim::device_by_id(static_cast<long>(id));
+    if (device) device->locked([&](sim::Device& d) { f(d.area<sim::Card_field>()); });
+}
+
+std::vector<unsigned char> bytes(JNIEnv* env, jbyteArray array) {
+    const std::string raw = raw_text(env, array);
+    return {raw.begin(), raw.end()};
+}
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_presentCard(JNIEnv* env, jclass, jlong device, jint type,
+                                                                     jbyteArray serial, jstring user_id,
+                                                                     jobjectArray rows) {
+    sim::Card_field::Card card;
+    card.card_type = type;
+    card.serial_number = bytes(env, serial);
+    card.user_id = text(env, user_id);
+    for (jsize i = 0; i < env->GetArrayLength(rows); ++i) {
+        auto row = static_cast<jbyteArray>(env->GetObjectArrayElement(rows, i));
+        card.rows.push_back(bytes(env, row));
+        env->DeleteLocalRef(row);
+    }
+    with_field(device, [&](sim::Card_field& f) {
+        f.present = true;
+        f.card = card;
+    });
+}
+
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_setProxDetails(JNIEnv* env, jclass, jlong device,
+                                                                        jbyteArray wiegand, jlong port, jint protocol) {
+    const auto wiegand_bytes = bytes(env, wiegand);
+    with_field(device, [&](sim::Card_field& f) {
+        f.card.wiegand_string = wiegand_bytes;
+        f.card.port_id = static_cast<unsigned int>(port);
+        f.card.wiegand_protocol = protocol;
+    });
+}
+
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_removeCard(JNIEnv*, jclass, jlong device) {
+    with_field(device, [](sim::Card_field& f) { f.present = false; });
+}
+
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_setResults(JNIEnv*, jclass, jlong device, jint mode) {
+    with_field(device, [&](sim::Card_field& f) { f.results = static_cast<sim::Card_field::Results>(mode); });
+}
+
+JNIEXPORT jobjectArray JNICALL Java_velkor_ruvo_testing_SimCards_cardData(JNIEnv* env, jclass, jlong device) {
+    bool present = false;
+    std::vector<std::vector<unsigned char>> rows;
+    with_field(device, [&](sim::Card_field& f) {
+        present = f.present;
+        rows = f.card.rows;
+    });
+    if (!present) return nullptr;
+    jclass byte_array = env->FindClass("[B");
+    jobjectArray result = env->NewObjectArray(static_cast<jsize>(rows.size()), byte_array, nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        jbyteArray row = env->NewByteArray(static_cast<jsize>(rows[i].size()));
+        env->SetByteArrayRegion(row, 0, static_cast<jsize>(rows[i].size()),
+                                reinterpret_cast<const jbyte*>(rows[i].data()));
+        env->SetObjectArrayElement(result, static_cast<jsize>(i), row);
+        env->DeleteLocalRef(row);
+    }
+    return result;
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_SimCards_emptyProfileHolder(JNIEnv*, jclass) {
+    return static_cast<jlong>(reinterpret_cast<std::uintptr_t>(new std::shared_ptr<core::Card_profile>()));
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_SimCards_heldCount(JNIEnv*, jclass, jlong holder) {
+    return hooks::at<std::shared_ptr<core::Card_profile>>(holder)->use_count();
+}
+
+}  // extern "C"

@@ -1,0 +1,40 @@
+package velkor.ruvo.testing;
+
+/** Test hooks for the card field of a simulated device, by device id. */
+public final class SimCards {
+  static {
+    System.loadLibrary("ruvo-test-hooks");
+  }
+
+  /** Card types as the core counts them. */
+  public static final int ISO14443 = 1;
+  public static final int PROX = 2;
+
+  /** What reads and card-information queries hand back. */
+  public static final int NORMAL_RESULTS = 0;
+  public static final int UNLISTED_CLASS = 1;
+  public static final int EMPTY_RESULT = 2;
+
+  private SimCards() {
+  }
+
+  /** Puts a card of `type` in the field, holding `rows`; it stays there until removed. */
+  public static native void presentCard(long device, int type, byte[] serialNumber, String userId, byte[][] rows);
+
+  /** The Wiegand string, port and protocol of the card in the field. */
+  public static native void setProxDetails(long device, byte[] wiegand, long port, int protocol);
+
+  public static native void removeCard(long device);
+
+  /** Whether results are of the known classes, of a class only the simulator knows, or empty. */
+  public static native void setResults(long device, int mode);
+
+  /** The rows the card in the field holds, or null with no card. */
+  public static native byte[][] cardData(long device);
+
+  /** A new CardProfile holder that holds no profile; free it with delete_CardProfile. */
+  public static native long emptyProfileHolder();
+
+  /** How many owners share the profile of a CardProfile holder. */
+  public static native long heldCount(long holder);
+}
