@@ -77,7 +77,9 @@ State& state() {
     static State s;
     return s;
 }
-void update_active(State& s) { detail::active.store(s.recording || !s.faults.empty()); }
+void update_active(State& s) {
+    detail::active.store(s.recording || !s.faults.empty());
+}
 }  // namespace
 
 namespace detail {

@@ -5,7 +5,9 @@
 
 namespace velkor::ruvo {
 
-Status::Status() { sim::operation("Status::Status"); }
+Status::Status() {
+    sim::operation("Status::Status");
+}
 
 Status::Status(const std::string& identifier, Status_value value) : identifier_(identifier), value_(value) {
     sim::operation("Status::Status");
@@ -89,10 +91,16 @@ Status_set_iterator Status_set::warnings_iterator() const {
     return Status_set_iterator(select(statuses_, [](const Status& s) { return s.is_warning(); }));
 }
 
-void Status_set::add(const Status& status) { statuses_.push_back(status); }
-void Status_set::set_global_status(Status_value value) { global_ = value; }
+void Status_set::add(const Status& status) {
+    statuses_.push_back(status);
+}
+void Status_set::set_global_status(Status_value value) {
+    global_ = value;
+}
 
-Time_range::Time_range() { sim::operation("Time_range::Time_range"); }
+Time_range::Time_range() {
+    sim::operation("Time_range::Time_range");
+}
 
 Time_range::Time_range(const std::string& start_time, const std::string& end_time)
     : start_(start_time), end_(end_time) {

@@ -21,7 +21,9 @@ Vm_thread_attachment::~Vm_thread_attachment() {
 
 namespace Swig {
 
-Director::Director(JNIEnv* env) { env->GetJavaVM(&jvm); }
+Director::Director(JNIEnv* env) {
+    env->GetJavaVM(&jvm);
+}
 
 Director::~Director() {
     ruvo_jni::Vm_thread_attachment attachment(*this);
@@ -96,9 +98,9 @@ DirectorException::DirectorException(JNIEnv* e, jthrowable t) : env(e), throwabl
         {
             Local_ref_releaser cls(env, env->GetObjectClass(throwable));
             Local_ref_releaser class_class(env, cls.ref ? env->GetObjectClass(cls.ref) : nullptr);
-            jmethodID get_name =
-                class_class.ref ? env->GetMethodID(static_cast<jclass>(class_class.ref), "getName", "()Ljava/lang/String;")
-                                : nullptr;
+            jmethodID get_name = class_class.ref ? env->GetMethodID(static_cast<jclass>(class_class.ref), "getName",
+                                                                    "()Ljava/lang/String;")
+                                                 : nullptr;
             Local_ref_releaser name(env, get_name ? env->CallObjectMethod(cls.ref, get_name) : nullptr);
             if (env->ExceptionCheck()) env->ExceptionClear();
             if (name.ref != nullptr) {
@@ -144,6 +146,8 @@ const char* DirectorException::what() const noexcept {
     return message != nullptr ? message : "Unspecified DirectorException message";
 }
 
-void throw_director_exception(JNIEnv* env, jthrowable throwable) { throw DirectorException(env, throwable); }
+void throw_director_exception(JNIEnv* env, jthrowable throwable) {
+    throw DirectorException(env, throwable);
+}
 
 }  // namespace Swig

@@ -5,9 +5,8 @@
 
 namespace ruvo_jni {
 
-const Director_traits usb_traits{"velkor/ruvo/api/UsbEventHandler", "OnUsbEvent",
-                                 "(Lvelkor/ruvo/api/UsbDeviceEvent;)V", 0,
-                                 "null upcall object in velkor::ruvo::Usb_event_handler::on_usb_event "};
+const Director_traits usb_traits{"velkor/ruvo/api/UsbEventHandler", "OnUsbEvent", "(Lvelkor/ruvo/api/UsbDeviceEvent;)V",
+                                 0, "null upcall object in velkor::ruvo::Usb_event_handler::on_usb_event "};
 const Director_traits system_traits{"velkor/ruvo/api/SystemEventHandler", "OnSystemEvent",
                                     "(Lvelkor/ruvo/api/UsbSystemEvent;)V", 1,
                                     "null upcall object in velkor::ruvo::System_event_handler::on_system_event "};
@@ -25,15 +24,15 @@ const Director_traits enrollment_traits{
     "null upcall object in velkor::ruvo::Enrollment_event_handler::on_enrollment_event "};
 const Director_traits quality_traits{"velkor/ruvo/api/QualityEventHandler", "OnQualityEvent", "(I)V", 6,
                                      "null upcall object in velkor::ruvo::Quality_event_handler::on_quality_event "};
-const Director_traits biometry_traits{
-    "velkor/ruvo/api/BiometryEventHandler", "OnBiometryEvent", "(Lvelkor/ruvo/api/BiometryMessage;)V", 7,
-    "null upcall object in velkor::ruvo::Biometry_event_handler::on_biometry_event "};
+const Director_traits biometry_traits{"velkor/ruvo/api/BiometryEventHandler", "OnBiometryEvent",
+                                      "(Lvelkor/ruvo/api/BiometryMessage;)V", 7,
+                                      "null upcall object in velkor::ruvo::Biometry_event_handler::on_biometry_event "};
 const Director_traits commit_traits{"velkor/ruvo/api/CommitEventHandler", "OnCommitEvent",
                                     "(Lvelkor/ruvo/api/CommitMessage;)V", 8,
                                     "null upcall object in velkor::ruvo::Commit_event_handler::on_commit_event "};
-const Director_traits progress_traits{
-    "velkor/ruvo/api/ProgressEventHandler", "OnProgressEvent", "(Lvelkor/ruvo/api/ProgressMessage;)V", 9,
-    "null upcall object in velkor::ruvo::Progress_event_handler::on_progress_event "};
+const Director_traits progress_traits{"velkor/ruvo/api/ProgressEventHandler", "OnProgressEvent",
+                                      "(Lvelkor/ruvo/api/ProgressMessage;)V", 9,
+                                      "null upcall object in velkor::ruvo::Progress_event_handler::on_progress_event "};
 
 namespace {
 // The static call with jint-like arguments after the peer.
@@ -82,8 +81,7 @@ void SwigDirector_ImageEventHandler::on_image_event(const std::vector<unsigned c
                                                     core::Image_compression_algorithm compression, int quality) {
     upcall(
         [&] {
-            Image_event_handler::on_image_event(image, width, height, resolution, bits_per_pixel, compression,
-                                                quality);
+            Image_event_handler::on_image_event(image, width, height, resolution, bits_per_pixel, compression, quality);
         },
         [&](JNIEnv* env, jobject peer, jmethodID method) {
             Local_ref_releaser bytes(env, new_java_byte_array(env, image.data(), static_cast<jint>(image.size())));

@@ -19,10 +19,10 @@ namespace ruvo_jni {
 template <class T>
 struct Core_name;
 
-#define RUVO_CORE_NAME(core_class)                                   \
-    template <>                                                      \
-    struct ruvo_jni::Core_name<velkor::ruvo::core_class> {           \
-        static constexpr const char* value = #core_class;            \
+#define RUVO_CORE_NAME(core_class)                         \
+    template <>                                            \
+    struct ruvo_jni::Core_name<velkor::ruvo::core_class> { \
+        static constexpr const char* value = #core_class;  \
     };
 
 template <class T>

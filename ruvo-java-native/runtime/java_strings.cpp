@@ -9,7 +9,9 @@ namespace ruvo_jni {
 
 namespace {
 
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the valid modified UTF-8 sequence at `s`, or 0 when it is not one.
 std::size_t modified_utf8_length(const unsigned char* s) {

@@ -69,12 +69,12 @@ void translate_current_exception(JNIEnv* env) noexcept {
         try {
             throw;
         }
-#define RUVO_ROW3(core_class, java_name) \
-    catch (core::core_class & e) {       \
+#define RUVO_ROW3(core_class, java_name)   \
+    catch (core::core_class & e) {         \
         raise_terminal(env, e, java_name); \
     }
-#define RUVO_ROW1(core_class, java_name) \
-    catch (core::core_class & e) {       \
+#define RUVO_ROW1(core_class, java_name)  \
+    catch (core::core_class & e) {        \
         raise_library(env, e, java_name); \
     }
         RUVO_ROW3(Terminal_protocol_exception, "TerminalProtocolException")

@@ -7,9 +7,8 @@ namespace core = velkor::ruvo;
 using namespace ruvo_jni;
 
 RUVO_NATIVE(jlong, new_1DistantSessionOptional)(JNIEnv* env, jclass) {
-    return guarded<jlong>(env, [&] {
-        return translated(env, [&] { return new_holder<core::Distant_session_optional>(); });
-    });
+    return guarded<jlong>(
+        env, [&] { return translated(env, [&] { return new_holder<core::Distant_session_optional>(); }); });
 }
 
 RUVO_NATIVE(void, DistantSessionOptional_1reset)(JNIEnv* env, jclass, jlong self, jobject) {

@@ -2,7 +2,6 @@
 #include "runtime/shared_exports.h"
 #include "terminal/core_names.h"
 
-
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
 

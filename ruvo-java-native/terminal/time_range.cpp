@@ -2,7 +2,6 @@
 #include "runtime/native.h"
 #include "terminal/core_names.h"
 
-
 namespace core = velkor::ruvo;
 using namespace ruvo_jni;
 
@@ -18,7 +17,9 @@ RUVO_NATIVE(jlong, new_1TimeRange_1_1SWIG_11)(JNIEnv* env, jclass, jstring start
     });
 }
 
-RUVO_NATIVE(void, delete_1TimeRange)(JNIEnv*, jclass, jlong handle) { delete raw_pointer<core::Time_range>(handle); }
+RUVO_NATIVE(void, delete_1TimeRange)(JNIEnv*, jclass, jlong handle) {
+    delete raw_pointer<core::Time_range>(handle);
+}
 
 RUVO_NATIVE(void, TimeRange_1setStartTime)(JNIEnv* env, jclass, jlong self, jobject, jstring time) {
     guarded<void>(env, [&] {

@@ -33,7 +33,7 @@ JNIEXPORT void JNICALL Java_velkor_ruvo_testing_Sim_reset(JNIEnv*, jclass) {
 }
 
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_Sim_armFault(JNIEnv* env, jclass, jstring operation, jstring cls,
-                                                              jstring message, jstring identifier, jint code) {
+                                                             jstring message, jstring identifier, jint code) {
     sim::arm_fault(text(env, operation), {text(env, cls), text(env, message), text(env, identifier), code});
 }
 
@@ -50,7 +50,7 @@ JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_liveCount(JNIEnv* env, jcla
 }
 
 JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_newStatusWithRawIdentifier(JNIEnv* env, jclass,
-                                                                                 jbyteArray identifier, jint value) {
+                                                                                jbyteArray identifier, jint value) {
     auto* status = new core::Status(raw_text(env, identifier), static_cast<core::Status_value>(value));
     return reinterpret_cast<jlong>(status);
 }
@@ -61,12 +61,13 @@ JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_newStatusSet(JNIEnv* env, j
     std::vector<jint> v(static_cast<std::size_t>(n));
     env->GetIntArrayRegion(values, 0, n, v.data());
     for (jsize i = 0; i < n; ++i)
-        set->add(core::Status("item-" + std::to_string(i), static_cast<core::Status_value>(v[static_cast<std::size_t>(i)])));
+        set->add(
+            core::Status("item-" + std::to_string(i), static_cast<core::Status_value>(v[static_cast<std::size_t>(i)])));
     return reinterpret_cast<jlong>(set);
 }
 
 JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseEvent(JNIEnv* env, jclass, jstring kind, jlong handler,
-                                                                   jint value, jboolean on_core_thread) {
+                                                                  jint value, jboolean on_core_thread) {
     const std::string k = text(env, kind);
     return raise(env, on_core_thread, [&] {
         if (k == "usb") at<core::Usb_event_handler>(handler)->on_usb_event(static_cast<core::Usb_device_event>(value));
@@ -81,7 +82,7 @@ JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseEvent(JNIEnv* env, j
 }
 
 JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseKeylogBytes(JNIEnv* env, jclass, jlong handler,
-                                                                         jbyteArray line, jboolean on_core_thread) {
+                                                                        jbyteArray line, jboolean on_core_thread) {
     const std::string text_line = raw_text(env, line);
     return raise(env, on_core_thread,
                  [&] { at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event(text_line); });

@@ -17,7 +17,11 @@ enum Finger_event_status {
     FINGER_MOVE_RIGHT = 4,
     FINGER_PRESS_HARDER = 5,
 };
-enum Image_compression_algorithm { IMAGE_COMPRESSION_NONE = 0, IMAGE_COMPRESSION_WSQ = 1, IMAGE_COMPRESSION_BITMAP = 2 };
+enum Image_compression_algorithm {
+    IMAGE_COMPRESSION_NONE = 0,
+    IMAGE_COMPRESSION_WSQ = 1,
+    IMAGE_COMPRESSION_BITMAP = 2
+};
 
 class Biometry_message;
 class Commit_message;

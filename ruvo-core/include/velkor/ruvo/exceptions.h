@@ -32,14 +32,14 @@ private:
     Status_value code_;
 };
 
-#define RUVO_TERMINAL_EXCEPTION(name)                                                 \
-    class name : public virtual Terminal_exception {                                  \
-    public:                                                                           \
-        name(std::string message, std::string identifier, Status_value code)          \
+#define RUVO_TERMINAL_EXCEPTION(name)                                                   \
+    class name : public virtual Terminal_exception {                                    \
+    public:                                                                             \
+        name(std::string message, std::string identifier, Status_value code)            \
             : Ruvo_exception(message), Terminal_exception(message, identifier, code) {} \
-                                                                                      \
-    protected:                                                                        \
-        name() : Terminal_exception({}, {}, OPERATION_OK) {}                          \
+                                                                                        \
+    protected:                                                                          \
+        name() : Terminal_exception({}, {}, OPERATION_OK) {}                            \
     };
 
 RUVO_TERMINAL_EXCEPTION(Terminal_protocol_exception)
@@ -60,13 +60,13 @@ RUVO_TERMINAL_EXCEPTION(Command_exception)
 RUVO_TERMINAL_EXCEPTION(Biometric_exception)
 #undef RUVO_TERMINAL_EXCEPTION
 
-#define RUVO_LIBRARY_EXCEPTION(name, base)                                       \
-    class name : public virtual base {                                           \
-    public:                                                                      \
+#define RUVO_LIBRARY_EXCEPTION(name, base)                                         \
+    class name : public virtual base {                                             \
+    public:                                                                        \
         explicit name(std::string message) : Ruvo_exception(std::move(message)) {} \
-                                                                                 \
-    protected:                                                                   \
-        name() = default;                                                        \
+                                                                                   \
+    protected:                                                                     \
+        name() = default;                                                          \
     };
 
 RUVO_LIBRARY_EXCEPTION(Ruvo_runtime_exception, Ruvo_exception)

@@ -49,7 +49,9 @@ void on_operation(const char* name);
 }  // namespace detail
 
 // Whether hooks are in use: an operation builds a costly text for record_argument only then.
-inline bool hooks_active() { return detail::active.load(std::memory_order_relaxed); }
+inline bool hooks_active() {
+    return detail::active.load(std::memory_order_relaxed);
+}
 
 // Every core operation starts with this: it counts the call and throws an armed fault.
 inline void operation(const char* name) {
