@@ -1,4 +1,4 @@
-// AesKey: an AES key entry; its construction, identifier and value.
+// AesKey: an AES key entry; its construction, fields and release.
 #include "cards/core_names.h"
 #include "runtime/shared_exports.h"
 
@@ -38,3 +38,29 @@ RUVO_NATIVE(void, AesKey_1setKeyValue)(JNIEnv* env, jclass, jlong self, jobject,
 RUVO_NATIVE(jbyteArray, AesKey_1getKeyValue)(JNIEnv* env, jclass, jlong self, jobject) {
     return get_bytes(env, self, &Key::get_key_value);
 }
+
+RUVO_NATIVE(void, AesKey_1setValidityStartDate)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
+    set_text(env, self, &Key::set_validity_start_date, value);
+}
+
+RUVO_NATIVE(jstring, AesKey_1getValidityStartDate)(JNIEnv* env, jclass, jlong self, jobject) {
+    return get_text(env, self, &Key::get_validity_start_date);
+}
+
+RUVO_NATIVE(void, AesKey_1setValidityEndDate)(JNIEnv* env, jclass, jlong self, jobject, jstring value) {
+    set_text(env, self, &Key::set_validity_end_date, value);
+}
+
+RUVO_NATIVE(jstring, AesKey_1getValidityEndDate)(JNIEnv* env, jclass, jlong self, jobject) {
+    return get_text(env, self, &Key::get_validity_end_date);
+}
+
+RUVO_NATIVE(void, AesKey_1setVersion)(JNIEnv* env, jclass, jlong self, jobject, jlong value) {
+    set_uint(env, self, &Key::set_version, value);
+}
+
+RUVO_NATIVE(jlong, AesKey_1getVersion)(JNIEnv* env, jclass, jlong self, jobject) {
+    return get_uint(env, self, &Key::get_version);
+}
+
+RUVO_DELETE_OBJECT(AesKey, Aes_key)

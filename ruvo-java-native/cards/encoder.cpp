@@ -2,6 +2,8 @@
 // reads the card presented with a borrowed profile set, and hands its results to Java as objects
 // of the most derived class the binding knows.
 #include "cards/core_names.h"
+#include "cards/desfire_names.h"
+#include "cards/kms_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
@@ -40,7 +42,9 @@ RUVO_NATIVE(jobject, Encoder_1readCard)(JNIEnv* env, jclass, jlong self, jobject
     return guarded<jobject>(env, [&] {
         const std::shared_ptr<core::Card_profile> profile = with_set(env, self, set, &core::Encoder::read_card);
         return most_derived(env, profile, "Unrecognized CardProfile type",
-                            as<core::Unknown_card_profile>("velkor/ruvo/api/UnknownCardProfile"));
+                            as<core::Unknown_card_profile>("velkor/ruvo/api/UnknownCardProfile"),
+                            as<core::Iclass_profile>("velkor/ruvo/api/IclassProfile"),
+                            as<core::Desfire_profile>("velkor/ruvo/api/DesfireProfile"));
     });
 }
 

@@ -204,12 +204,25 @@ private:
     Instance_count live_{"External_links"};
 };
 
-// The log of one user.
+class Criteria;
+class Log_information;
+class Log_interpreter;
+class User_log_iterator;
+
+// The log of one user: a user log file on the terminal, made with a capacity, filled in batches,
+// read back from an entry index. Entries are opaque bytes; a pattern selects entries starting with it.
 class User_log_proxy {
 public:
     User_log_proxy(const User_log_proxy&) = default;
     User_log_proxy& operator=(const User_log_proxy&) = default;
     virtual ~User_log_proxy() = default;
+
+    void create_log_file(unsigned int capacity);
+    void delete_log_file();
+    Status_set add_log_entries(const std::vector<std::vector<unsigned char>>& entries);
+    unsigned int retrieve_number_of_log_entries(const std::vector<unsigned char>& pattern);
+    User_log_iterator retrieve_log_entries(unsigned int first, unsigned int count,
+                                           const std::vector<unsigned char>& pattern);
 
 private:
     friend struct sim::Service_access;
@@ -247,11 +260,20 @@ private:
     Instance_count live_{"Encoder"};
 };
 
+// The access log of the terminal: its entries, selected by criteria, marked as read and erased.
 class Log_proxy {
 public:
     Log_proxy(const Log_proxy&) = default;
     Log_proxy& operator=(const Log_proxy&) = default;
     virtual ~Log_proxy() = default;
+
+    std::vector<std::string> get_available_log_fields();
+    std::shared_ptr<Log_information> retrieve_log_information(const Criteria& criteria);
+    Log_interpreter retrieve_logs(const Criteria& criteria, const std::vector<std::string>& fields);
+    void erase_log();
+    void erase_log(const Criteria& criteria);
+    void erase_log_legacy();
+    void mark_as_read(const Criteria& criteria);
 
 private:
     friend struct sim::Service_access;
@@ -331,11 +353,25 @@ private:
     Instance_count live_{"Bio_manager"};
 };
 
+// The passphrases a terminal keeps, by number.
+enum Passphrase_id : int {
+    PASSPHRASE_TLS_CLIENT = 0,
+    PASSPHRASE_TLS_SERVER = 1,
+};
+
+// The passwords and passphrases of a terminal. Their values are secrets: no text ever names them.
 class Key_management_system {
 public:
     Key_management_system(const Key_management_system&) = default;
     Key_management_system& operator=(const Key_management_system&) = default;
     virtual ~Key_management_system() = default;
+
+    // Changes a password from its current value to a new one.
+    void change_password(unsigned int password_id, const std::string& current, const std::string& replacement);
+    bool check_password(unsigned int password_id, const std::string& password);
+    void reset_password(unsigned int password_id);
+    void change_passphrase(Passphrase_id passphrase_id, const std::string& passphrase);
+    void reset_passphrase(Passphrase_id passphrase_id);
 
 private:
     friend struct sim::Service_access;

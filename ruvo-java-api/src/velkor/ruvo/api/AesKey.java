@@ -37,4 +37,38 @@ public class AesKey {
   public byte[] getKeyValue() {
     return ruvo_java_nativeJNI.AesKey_getKeyValue(swigCPtr, this);
   }
+
+  public void setValidityStartDate(String validityStartDate) {
+    ruvo_java_nativeJNI.AesKey_setValidityStartDate(swigCPtr, this, validityStartDate);
+  }
+
+  public String getValidityStartDate() {
+    return ruvo_java_nativeJNI.AesKey_getValidityStartDate(swigCPtr, this);
+  }
+
+  public void setValidityEndDate(String validityEndDate) {
+    ruvo_java_nativeJNI.AesKey_setValidityEndDate(swigCPtr, this, validityEndDate);
+  }
+
+  public String getValidityEndDate() {
+    return ruvo_java_nativeJNI.AesKey_getValidityEndDate(swigCPtr, this);
+  }
+
+  public void setVersion(long version) {
+    ruvo_java_nativeJNI.AesKey_setVersion(swigCPtr, this, version);
+  }
+
+  public long getVersion() {
+    return ruvo_java_nativeJNI.AesKey_getVersion(swigCPtr, this);
+  }
+
+  public synchronized void delete() {
+    if (swigCPtr != 0) {
+      if (swigCMemOwn) {
+        swigCMemOwn = false;
+        ruvo_java_nativeJNI.delete_AesKey(swigCPtr);
+      }
+      swigCPtr = 0;
+    }
+  }
 }

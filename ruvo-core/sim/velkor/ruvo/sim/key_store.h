@@ -1,0 +1,18 @@
+// What a device keeps of its passwords and passphrases: the current values by id, and the
+// initial values set with the device (a reset goes back to them). Kept on the device as an area;
+// with its mutex held. Every value is a secret.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace velkor::ruvo::sim {
+
+struct Key_store {
+    std::map<unsigned int, std::string> initial_passwords;
+    std::map<unsigned int, std::string> passwords;
+    std::map<int, std::string> initial_passphrases;
+    std::map<int, std::string> passphrases;
+};
+
+}  // namespace velkor::ruvo::sim
