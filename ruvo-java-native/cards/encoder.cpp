@@ -4,6 +4,7 @@
 #include "cards/core_names.h"
 #include "cards/desfire_names.h"
 #include "cards/kms_names.h"
+#include "cards/mifare_names.h"
 #include "runtime/shared_exports.h"
 
 namespace core = velkor::ruvo;
@@ -44,6 +45,7 @@ RUVO_NATIVE(jobject, Encoder_1readCard)(JNIEnv* env, jclass, jlong self, jobject
         return most_derived(env, profile, "Unrecognized CardProfile type",
                             as<core::Unknown_card_profile>("velkor/ruvo/api/UnknownCardProfile"),
                             as<core::Iclass_profile>("velkor/ruvo/api/IclassProfile"),
+                            as<core::Mifare_profile>("velkor/ruvo/api/MifareProfile"),
                             as<core::Desfire_profile>("velkor/ruvo/api/DesfireProfile"));
     });
 }
