@@ -21,8 +21,8 @@ decltype(auto) with_keys(const Key_management_system& kms, F&& f) {
         [&](sim::Device& d) { return f(d.area<Key_store>(), d.settings().family); });
 }
 
-template <class Id>
-std::string& held(std::map<Id, std::string>& values, Id id, const char* what, const char* operation) {
+template <class Id, class Value>
+Value& held(std::map<Id, Value>& values, Id id, const char* what, const char* operation) {
     auto found = values.find(id);
     if (found == values.end())
         throw Invalid_entry_exception(std::string("unknown ") + what + " " + std::to_string(id), operation,
@@ -98,6 +98,143 @@ void Key_management_system::reset_passphrase(Passphrase_id passphrase_id) {
         refuse_reset_on_older_family(family, "reset_passphrase");
         value = store.initial_passphrases.at(static_cast<int>(passphrase_id));
     });
+}
+
+namespace {
+
+// What a loaded key is recorded as: its plain fields and only the lengths of its key bytes.
+std::string n(unsigned int value) {
+    return std::to_string(value);
+}
+std::string len(const Key_bytes& bytes) {
+    return "#" + std::to_string(bytes.size());
+}
+std::string dates(const std::string& start, const std::string& end) {
+    return start + ".." + end;
+}
+
+std::string describe(const Contactless_desfire_key& k) {
+    return n(k.get_cipher_algo()) + "/" + n(k.get_key_id()) + "/" + len(k.get_key_value()) + "/" +
+           dates(k.get_validity_start_date(), k.get_validity_end_date()) + "/" + n(k.get_version());
+}
+std::string describe(const Contactless_mifare_key& k) {
+    return n(k.get_sector_number()) + "/" + n(k.get_cipher_algo()) + "/" + len(k.get_key_a()) + "/" +
+           len(k.get_key_b()) + "/" + dates(k.get_validity_start_date(), k.get_validity_end_date()) + "/" +
+           n(k.get_version());
+}
+std::string describe(const Contactless_iclass_key& k) {
+    return n(k.get_page_index()) + "/" + len(k.get_key_1()) + "/" + len(k.get_key_2()) + "/" +
+           dates(k.get_validity_start_date(), k.get_validity_end_date()) + "/" + n(k.get_version());
+}
+std::string describe(const Contactless_q3_key& k) {
+    return len(k.get_key()) + "/" + n(k.get_sector_index());
+}
+std::string describe(const Rsa_key& k) {
+    return n(k.get_index()) + "/" + len(k.get_private_exponent()) + "/" + len(k.get_public_exponent()) + "/" +
+           len(k.get_modulo()) + "/" + dates(k.get_validity_start_date(), k.get_validity_end_date()) + "/" +
+           n(k.get_version());
+}
+std::string describe(const Usb_script_key& k) {
+    return len(k.get_key());
+}
+std::string describe(const Aes_key& k) {
+    return n(k.get_key_id()) + "/" + len(k.get_key_value()) + "/" +
+           dates(k.get_validity_start_date(), k.get_validity_end_date()) + "/" + n(k.get_version());
+}
+std::string describe(const Contactless_seos_key&) {
+    return "seos";
+}
+
+template <class Key>
+void load(const Key_management_system& kms, const char* operation, const char* technology,
+          const std::vector<Key>& keys) {
+    sim::operation(operation);
+    std::string recorded = std::to_string(keys.size());
+    for (const auto& key : keys) recorded += " " + describe(key);
+    sim::record_argument(operation, recorded);
+    with_keys(kms, [&](Key_store& store, sim::Family) { store.loaded[technology] = keys.size(); });
+}
+
+}  // namespace
+
+void Key_management_system::set_terminal_key(const std::vector<unsigned char>& key) {
+    sim::operation("Key_management_system::set_terminal_key");
+    sim::record_argument("Key_management_system::set_terminal_key", std::to_string(key.size()));
+    with_keys(*this, [&](Key_store& store, sim::Family) { store.terminal_key_length = key.size(); });
+}
+
+void Key_management_system::load_desfire_keys(const std::vector<Contactless_desfire_key>& keys) {
+    load(*this, "Key_management_system::load_desfire_keys", "desfire", keys);
+}
+
+void Key_management_system::load_mifare_keys(const std::vector<Contactless_mifare_key>& keys) {
+    load(*this, "Key_management_system::load_mifare_keys", "mifare", keys);
+}
+
+void Key_management_system::load_iclass_keys(const std::vector<Contactless_iclass_key>& keys) {
+    load(*this, "Key_management_system::load_iclass_keys", "iclass", keys);
+}
+
+void Key_management_system::load_q3_keys(const std::vector<Contactless_q3_key>& keys) {
+    load(*this, "Key_management_system::load_q3_keys", "q3", keys);
+}
+
+void Key_management_system::load_rsa_keys(const std::vector<Rsa_key>& keys) {
+    load(*this, "Key_management_system::load_rsa_keys", "rsa", keys);
+}
+
+void Key_management_system::load_usb_script_keys(const std::vector<Usb_script_key>& keys) {
+    load(*this, "Key_management_system::load_usb_script_keys", "usb_script", keys);
+}
+
+void Key_management_system::load_aes_keys(const std::vector<Aes_key>& keys) {
+    load(*this, "Key_management_system::load_aes_keys", "aes", keys);
+}
+
+void Key_management_system::load_seos_keys(const std::vector<Contactless_seos_key>& keys) const {
+    load(*this, "Key_management_system::load_seos_keys", "seos", keys);
+}
+
+void Key_management_system::reset_contactless_keys(const std::vector<Contactless_keys_type>& types) {
+    sim::operation("Key_management_system::reset_contactless_keys");
+    std::string kinds;
+    for (auto type : types) kinds += (kinds.empty() ? "" : " ") + std::to_string(static_cast<int>(type));
+    sim::record_argument("Key_management_system::reset_contactless_keys", kinds);
+    with_keys(*this,
+              [&](Key_store&, sim::Family family) { refuse_reset_on_older_family(family, "reset_contactless_keys"); });
+}
+
+Status_set Key_management_system::send_crypto_objects(const Crypto_object_set& objects) {
+    sim::operation("Key_management_system::send_crypto_objects");
+    sim::record_argument("Key_management_system::send_crypto_objects", std::to_string(objects.objects().size()));
+    return with_keys(*this, [&](Key_store& store, sim::Family) {
+        Status_set statuses(OPERATION_OK);
+        for (const auto& object : objects.objects()) {
+            store.crypto_objects[object.get_identifier()] = object;
+            statuses.add(Status(std::to_string(object.get_identifier()), OPERATION_OK));
+        }
+        return statuses;
+    });
+}
+
+Crypto_object Key_management_system::retrieve_crypto_object(unsigned int identifier) {
+    sim::operation("Key_management_system::retrieve_crypto_object");
+    sim::record_argument("Key_management_system::retrieve_crypto_object", std::to_string(identifier));
+    return with_keys(*this, [&](Key_store& store, sim::Family) {
+        return held(store.crypto_objects, identifier, "crypto object", "retrieve_crypto_object");
+    });
+}
+
+// The simulated device answers with the data's bytes in reverse order.
+std::vector<unsigned char> Key_management_system::perform_crypto_operation(Cryptographic_operation_type type,
+                                                                           Cryptographic_algorithm algorithm,
+                                                                           unsigned int key_identifier,
+                                                                           const std::vector<unsigned char>& data) {
+    sim::operation("Key_management_system::perform_crypto_operation");
+    sim::record_argument("Key_management_system::perform_crypto_operation",
+                         std::to_string(static_cast<int>(type)) + " " + std::to_string(static_cast<int>(algorithm)) +
+                             " " + std::to_string(key_identifier) + " " + std::to_string(data.size()));
+    return std::vector<unsigned char>(data.rbegin(), data.rend());
 }
 
 }  // namespace velkor::ruvo

@@ -26,6 +26,9 @@
 // Values of the user interface and the external links.
 #include "velkor/ruvo/access_parameters.h"
 #include "velkor/ruvo/user_interface_values.h"
+#include "velkor/ruvo/contactless_keys.h"
+#include "velkor/ruvo/seos_key.h"
+#include "velkor/ruvo/crypto_objects.h"
 
 namespace velkor::ruvo {
 
@@ -360,6 +363,23 @@ enum Passphrase_id : int {
 };
 
 // The passwords and passphrases of a terminal. Their values are secrets: no text ever names them.
+enum Cryptographic_operation_type : int {
+    CRYPTOGRAPHIC_OPERATION_ENCRYPT = 0,
+    CRYPTOGRAPHIC_OPERATION_DECRYPT = 1,
+};
+
+enum Cryptographic_algorithm : int {
+    CRYPTOGRAPHIC_ALGORITHM_AES = 0,
+    CRYPTOGRAPHIC_ALGORITHM_RSA = 1,
+};
+
+enum Contactless_keys_type : int {
+    CONTACTLESS_KEYS_DESFIRE = 0,
+    CONTACTLESS_KEYS_MIFARE = 1,
+    CONTACTLESS_KEYS_ICLASS = 2,
+    CONTACTLESS_KEYS_SEOS = 3,
+};
+
 class Key_management_system {
 public:
     Key_management_system(const Key_management_system&) = default;
@@ -372,6 +392,25 @@ public:
     void reset_password(unsigned int password_id);
     void change_passphrase(Passphrase_id passphrase_id, const std::string& passphrase);
     void reset_passphrase(Passphrase_id passphrase_id);
+
+    // Crypto objects are kept on the device by identifier; each sent object gets a status.
+    Status_set send_crypto_objects(const Crypto_object_set& objects);
+    Crypto_object retrieve_crypto_object(unsigned int identifier);
+    std::vector<unsigned char> perform_crypto_operation(Cryptographic_operation_type type,
+                                                        Cryptographic_algorithm algorithm, unsigned int key_identifier,
+                                                        const std::vector<unsigned char>& data);
+
+    // Key material is stored for the card technology; only counts and lengths are recorded.
+    void set_terminal_key(const std::vector<unsigned char>& key);
+    void load_desfire_keys(const std::vector<Contactless_desfire_key>& keys);
+    void load_mifare_keys(const std::vector<Contactless_mifare_key>& keys);
+    void load_iclass_keys(const std::vector<Contactless_iclass_key>& keys);
+    void load_q3_keys(const std::vector<Contactless_q3_key>& keys);
+    void load_rsa_keys(const std::vector<Rsa_key>& keys);
+    void load_usb_script_keys(const std::vector<Usb_script_key>& keys);
+    void load_aes_keys(const std::vector<Aes_key>& keys);
+    void load_seos_keys(const std::vector<Contactless_seos_key>& keys) const;
+    void reset_contactless_keys(const std::vector<Contactless_keys_type>& types);
 
 private:
     friend struct sim::Service_access;

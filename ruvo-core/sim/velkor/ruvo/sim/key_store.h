@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "velkor/ruvo/crypto_objects.h"
+
 namespace velkor::ruvo::sim {
 
 struct Key_store {
@@ -13,6 +15,10 @@ struct Key_store {
     std::map<unsigned int, std::string> passwords;
     std::map<int, std::string> initial_passphrases;
     std::map<int, std::string> passphrases;
+    // Loaded contactless and terminal keys: how many keys per technology (the bytes are not kept).
+    std::map<std::string, std::size_t> loaded;
+    std::size_t terminal_key_length = 0;
+    std::map<unsigned int, Crypto_object> crypto_objects;
 };
 
 }  // namespace velkor::ruvo::sim
