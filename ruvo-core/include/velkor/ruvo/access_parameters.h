@@ -10,7 +10,7 @@
 namespace velkor::ruvo {
 
 // How the terminal answers an access request granted from outside.
-enum Access_authorization { ACCESS_AUTHORIZATION_DENIED = 0, ACCESS_AUTHORIZATION_GRANTED = 1 };
+enum Access_authorization : int { ACCESS_AUTHORIZATION_DENIED = 0, ACCESS_AUTHORIZATION_GRANTED = 1 };
 
 class Screen_config_optional {
 public:

@@ -8,13 +8,13 @@
 
 namespace velkor::ruvo {
 
-enum Bio_data_type {
+enum Bio_data_type : int {
     BIO_DATA_TYPE_FINGERPRINT = 0,
     BIO_DATA_TYPE_FINGER_VEIN = 1,
     BIO_DATA_TYPE_FACE = 2,
 };
 
-enum Bio_data_format {
+enum Bio_data_format : int {
     BIO_DATA_FORMAT_NONE = 0,
     COMPACT_V1 = 1,
     COMPACT_V2 = 2,
@@ -23,7 +23,7 @@ enum Bio_data_format {
 };
 
 // The finger a template or an image belongs to.
-enum Bio_data_identifier {
+enum Bio_data_identifier : int {
     BIO_DATA_ID_UNKNOWN = 0,
     BIO_DATA_ID_RIGHT_THUMB = 1,
     BIO_DATA_ID_RIGHT_INDEX = 2,
@@ -38,17 +38,17 @@ enum Bio_data_identifier {
 };
 
 // Whether a template also serves the terminal's advanced security levels.
-enum Advanced_security_levels_compatibility {
+enum Advanced_security_levels_compatibility : int {
     ADVANCED_SECURITY_LEVELS_NOT_COMPATIBLE = 0,
     ADVANCED_SECURITY_LEVELS_COMPATIBLE = 1,
 };
 
-enum Bio_data_duress {
+enum Bio_data_duress : int {
     BIO_DATA_NOT_DURESS = 0,
     BIO_DATA_DURESS = 1,
 };
 
-enum Bio_data_status {
+enum Bio_data_status : int {
     BIO_DATA_STATUS_UNKNOWN = 0,
     BIO_DATA_STATUS_VALID = 1,
     BIO_DATA_STATUS_REJECTED = 2,

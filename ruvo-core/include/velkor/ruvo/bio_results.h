@@ -7,7 +7,7 @@
 
 namespace velkor::ruvo {
 
-enum Biometric_status {
+enum Biometric_status : int {
     BIO_OK = 0,
     BIO_FAILED = 1,
     BIO_NO_HIT = 2,

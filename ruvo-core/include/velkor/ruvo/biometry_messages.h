@@ -12,13 +12,13 @@
 
 namespace velkor::ruvo {
 
-enum Biometry_message_type {
+enum Biometry_message_type : int {
     BIOMETRY_MESSAGE_TEMPLATE = 0,
     BIOMETRY_MESSAGE_IMAGE = 1,
     BIOMETRY_MESSAGE_FINGER_IMAGE = 2,
 };
 
-enum Color_space {
+enum Color_space : int {
     COLOR_SPACE_GRAY = 0,
     COLOR_SPACE_RGB = 1,
 };

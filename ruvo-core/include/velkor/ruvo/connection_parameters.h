@@ -12,15 +12,15 @@ namespace velkor::ruvo {
 class Usb_event_handler;
 class System_event_handler;
 
-enum Serial_port_baud_rate {
+enum Serial_port_baud_rate : int {
     BAUD_RATE_9600 = 9600,
     BAUD_RATE_19200 = 19200,
     BAUD_RATE_38400 = 38400,
     BAUD_RATE_57600 = 57600,
     BAUD_RATE_115200 = 115200,
 };
-enum Serial_port_parity { PARITY_NONE = 0, PARITY_ODD = 1, PARITY_EVEN = 2 };
-enum Serial_port_stop_bits { STOP_BITS_ONE = 0, STOP_BITS_ONE_AND_HALF = 1, STOP_BITS_TWO = 2 };
+enum Serial_port_parity : int { PARITY_NONE = 0, PARITY_ODD = 1, PARITY_EVEN = 2 };
+enum Serial_port_stop_bits : int { STOP_BITS_ONE = 0, STOP_BITS_ONE_AND_HALF = 1, STOP_BITS_TWO = 2 };
 
 class Connection_parameters {
 public:

@@ -10,7 +10,7 @@
 
 namespace velkor::ruvo {
 
-enum Date_display_format {
+enum Date_display_format : int {
     NO_DATE_DISPLAY_FORMAT = 0,
     DATE_DISPLAY_DD_MM_YYYY = 1,
     DATE_DISPLAY_MM_DD_YYYY = 2,
@@ -20,14 +20,14 @@ enum Date_display_format {
     DATE_DISPLAY_YY_MM_DD = 6,
 };
 
-enum Time_display_format {
+enum Time_display_format : int {
     NO_TIME_DISPLAY_FORMAT = 0,
     TIME_DISPLAY_HH_MM = 1,
     TIME_DISPLAY_HH_MM_SS = 2,
     TIME_DISPLAY_ANALOG = 3,
 };
 
-enum Time_hour_display_format {
+enum Time_hour_display_format : int {
     NO_TIME_HOUR_DISPLAY = 0,
     TIME_HOUR_DISPLAY_12 = 1,
     TIME_HOUR_DISPLAY_24 = 2,

@@ -5,13 +5,13 @@
 
 namespace velkor::ruvo {
 
-enum Distant_session_state {
+enum Distant_session_state : int {
     DISTANT_SESSION_CLOSED = 0,
     DISTANT_SESSION_OPEN = 1,
     DISTANT_SESSION_SUSPENDED = 2,
 };
 
-enum Distant_session_message {
+enum Distant_session_message : int {
     DISTANT_SESSION_MESSAGE_NONE = 0,
     DISTANT_SESSION_MESSAGE_MAINTENANCE = 1,
     DISTANT_SESSION_MESSAGE_UPDATE = 2,

@@ -9,7 +9,7 @@
 
 namespace velkor::ruvo {
 
-enum Dynamic_message_type {
+enum Dynamic_message_type : int {
     DYNAMIC_MESSAGE_TEXT = 1,   // the message carries the text shown
     DYNAMIC_MESSAGE_IMAGE = 2,  // the file name names an image held by the terminal
 };

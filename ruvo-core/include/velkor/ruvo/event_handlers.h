@@ -7,9 +7,9 @@
 
 namespace velkor::ruvo {
 
-enum Usb_device_event { USB_DEVICE_ARRIVAL = 0, USB_DEVICE_REMOVAL = 1 };
-enum Usb_system_event { USB_SYSTEM_SUSPEND = 0, USB_SYSTEM_RESUME = 1 };
-enum Finger_event_status {
+enum Usb_device_event : int { USB_DEVICE_ARRIVAL = 0, USB_DEVICE_REMOVAL = 1 };
+enum Usb_system_event : int { USB_SYSTEM_SUSPEND = 0, USB_SYSTEM_RESUME = 1 };
+enum Finger_event_status : int {
     FINGER_NO_FINGER = 0,
     FINGER_PLACED = 1,
     FINGER_REMOVED = 2,
@@ -17,7 +17,7 @@ enum Finger_event_status {
     FINGER_MOVE_RIGHT = 4,
     FINGER_PRESS_HARDER = 5,
 };
-enum Image_compression_algorithm {
+enum Image_compression_algorithm : int {
     IMAGE_COMPRESSION_NONE = 0,
     IMAGE_COMPRESSION_WSQ = 1,
     IMAGE_COMPRESSION_BITMAP = 2

@@ -9,7 +9,7 @@
 
 namespace velkor::ruvo {
 
-enum File_type {
+enum File_type : int {
     FILE_TYPE_UNKNOWN = 0,
     FILE_TYPE_IMAGE = 1,
     FILE_TYPE_VIDEO = 2,
@@ -18,14 +18,14 @@ enum File_type {
     FILE_TYPE_DIAGNOSTIC = 5,
 };
 
-enum File_sub_type {
+enum File_sub_type : int {
     FILE_SUB_TYPE_NONE = 0,
     FILE_SUB_TYPE_SCREEN_SAVER = 1,
     FILE_SUB_TYPE_BACKGROUND = 2,
     FILE_SUB_TYPE_WELCOME = 3,
 };
 
-enum File_action {
+enum File_action : int {
     FILE_ACTION_NONE = 0,
     FILE_ACTION_ADD = 1,
     FILE_ACTION_REPLACE = 2,

@@ -7,14 +7,14 @@
 
 namespace velkor::ruvo {
 
-enum Ip_channel {
+enum Ip_channel : int {
     NO_IP_CHANNEL = 0,
     IP_CHANNEL_ETHERNET = 1,
     IP_CHANNEL_WIFI = 2,
     IP_CHANNEL_MOBILE = 3,
 };
 
-enum Ip_version {
+enum Ip_version : int {
     NO_IP_VERSION = 0,
     IP_VERSION_4 = 1,
     IP_VERSION_6 = 2,

@@ -4,7 +4,7 @@
 
 namespace velkor::ruvo {
 
-enum Log_action {
+enum Log_action : int {
     NO_LOG_ACTION = 0,
     LOG_ACTION_IDENTIFICATION = 1,
     LOG_ACTION_VERIFICATION = 2,

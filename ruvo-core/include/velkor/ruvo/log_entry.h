@@ -5,7 +5,7 @@
 namespace velkor::ruvo {
 
 // The kind of a decoded entry.
-enum Entry_type {
+enum Entry_type : int {
     ENTRY_TYPE_AUTHENTICATION = 0,
     ENTRY_TYPE_BIO_EVENTS = 1,
     ENTRY_TYPE_IDENTIFICATION = 2,

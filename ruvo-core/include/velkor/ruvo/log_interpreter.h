@@ -11,7 +11,7 @@
 
 namespace velkor::ruvo {
 
-enum Text_log_format {
+enum Text_log_format : int {
     TEXT_LOG_FORMAT_V1 = 0,
 };
 

@@ -4,7 +4,7 @@
 
 namespace velkor::ruvo {
 
-enum Operation_log_status {
+enum Operation_log_status : int {
     OPERATION_LOG_STATUS_NONE = 0,
     OPERATION_LOG_STATUS_SUCCESS = 1,
     OPERATION_LOG_STATUS_FAILURE = 2,
@@ -12,7 +12,7 @@ enum Operation_log_status {
     OPERATION_LOG_STATUS_CANCELLED = 4,
 };
 
-enum Operation_log_filter {
+enum Operation_log_filter : int {
     OPERATION_LOG_FILTER_NONE = 0,
     OPERATION_LOG_FILTER_USER = 1,
     OPERATION_LOG_FILTER_DATE = 2,
@@ -21,13 +21,13 @@ enum Operation_log_filter {
     OPERATION_LOG_FILTER_PHOTO = 5,
 };
 
-enum Read_status {
+enum Read_status : int {
     READ_STATUS_ALL = 0,
     READ_STATUS_READ = 1,
     READ_STATUS_UNREAD = 2,
 };
 
-enum Mask_presence {
+enum Mask_presence : int {
     MASK_PRESENCE_UNKNOWN = 0,
     MASK_PRESENCE_NO_MASK = 1,
     MASK_PRESENCE_MASK = 2,

@@ -4,7 +4,7 @@
 
 namespace velkor::ruvo {
 
-enum Factory_reset_settings {
+enum Factory_reset_settings : int {
     FACTORY_RESET_CONFIGURATION = 0,
     FACTORY_RESET_USERS = 1,
     FACTORY_RESET_LOGS = 2,
@@ -15,7 +15,7 @@ enum Factory_reset_settings {
     FACTORY_RESET_ALL = 7,
 };
 
-enum Firmware_file_format {
+enum Firmware_file_format : int {
     FIRMWARE_FILE_FORMAT_PACKAGE = 0,
     FIRMWARE_FILE_FORMAT_IMAGE = 1,
     FIRMWARE_FILE_FORMAT_SCRIPT = 2,

@@ -8,7 +8,7 @@
 
 namespace velkor::ruvo {
 
-enum Wifi_encryption_type {
+enum Wifi_encryption_type : int {
     WIFI_ENCRYPTION_NONE = 0,
     WIFI_ENCRYPTION_WEP = 1,
     WIFI_ENCRYPTION_WPA_PSK = 2,

@@ -18,7 +18,7 @@ namespace velkor::ruvo {
 
 // Whether a record's templates are compared with the templates already stored: with the check on,
 // a record carrying a stored template is refused.
-enum Duplicate_template_detection {
+enum Duplicate_template_detection : int {
     DUPLICATE_TEMPLATE_CHECK = 0,
     DUPLICATE_TEMPLATE_NO_CHECK = 1,
 };

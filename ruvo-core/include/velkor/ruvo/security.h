@@ -25,7 +25,7 @@ private:
     Instance_count live_{"Authenticity_parameters"};
 };
 
-enum Security_state {
+enum Security_state : int {
     SECURITY_STATE_UNSECURED = 0,
     SECURITY_STATE_SECURED = 1,
     SECURITY_STATE_LOCKED = 2,

@@ -6,14 +6,14 @@
 
 namespace velkor::ruvo {
 
-enum Communication_system {
+enum Communication_system : int {
     NO_COMMUNICATION_SYSTEM = 0,
     COMMUNICATION_SYSTEM_RS232 = 1,
     COMMUNICATION_SYSTEM_RS485 = 2,
     COMMUNICATION_SYSTEM_RS422 = 3,
 };
 
-enum Baud_rate {
+enum Baud_rate : int {
     NO_BAUD_RATE = 0,
     BAUDS_9600 = 9600,
     BAUDS_19200 = 19200,
@@ -22,20 +22,20 @@ enum Baud_rate {
     BAUDS_115200 = 115200,
 };
 
-enum Data_bits {
+enum Data_bits : int {
     DATA_BITS_NOT_SET = -1,
     SEVEN_DATA_BITS = 7,
     EIGHT_DATA_BITS = 8,
 };
 
-enum Parity_bit {
+enum Parity_bit : int {
     PARITY_NOT_SET = -1,
     NO_PARITY_BIT = 0,
     ODD_PARITY_BIT = 1,
     EVEN_PARITY_BIT = 2,
 };
 
-enum Stop_bits {
+enum Stop_bits : int {
     STOP_BITS_NOT_SET = -1,
     ONE_STOP_BIT = 1,
     TWO_STOP_BITS = 2,

@@ -10,7 +10,7 @@
 
 namespace velkor::ruvo {
 
-enum Status_value {
+enum Status_value : int {
     OPERATION_OK = 0,
     OPERATION_WARNING = 1,
     OPERATION_NO_HIT = 2,

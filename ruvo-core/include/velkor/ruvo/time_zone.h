@@ -8,13 +8,13 @@
 
 namespace velkor::ruvo {
 
-enum Time_zone_type {
+enum Time_zone_type : int {
     NO_TIME_ZONE_TYPE = 0,
     PREDEFINED_TIME_ZONE = 1,
     CUSTOM_TIME_ZONE = 2,
 };
 
-enum Month_in_year {
+enum Month_in_year : int {
     NO_MONTH_IN_YEAR = 0,
     JANUARY = 1,
     FEBRUARY = 2,
@@ -30,7 +30,7 @@ enum Month_in_year {
     DECEMBER = 12,
 };
 
-enum Day_in_week {
+enum Day_in_week : int {
     SUNDAY = 0,
     MONDAY = 1,
     TUESDAY = 2,

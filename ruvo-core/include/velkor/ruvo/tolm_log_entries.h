@@ -9,39 +9,39 @@
 
 namespace velkor::ruvo {
 
-enum Authentication_log_event {
+enum Authentication_log_event : int {
     AUTHENTICATION_LOG_EVENT_NONE = 0,
     AUTHENTICATION_LOG_EVENT_BIO = 1,
     AUTHENTICATION_LOG_EVENT_CARD = 2,
     AUTHENTICATION_LOG_EVENT_PIN = 3,
 };
 
-enum Biometric_database_log_event {
+enum Biometric_database_log_event : int {
     BIOMETRIC_DATABASE_LOG_EVENT_NONE = 0,
     BIOMETRIC_DATABASE_LOG_EVENT_ADD_USER = 1,
     BIOMETRIC_DATABASE_LOG_EVENT_REMOVE_USER = 2,
     BIOMETRIC_DATABASE_LOG_EVENT_ERASE = 3,
 };
 
-enum Identification_log_event {
+enum Identification_log_event : int {
     IDENTIFICATION_LOG_EVENT_NONE = 0,
     IDENTIFICATION_LOG_EVENT_BIO = 1,
     IDENTIFICATION_LOG_EVENT_CARD = 2,
 };
 
-enum Attendance_action_type {
+enum Attendance_action_type : int {
     ATTENDANCE_ACTION_TYPE_NONE = 0,
     ATTENDANCE_ACTION_TYPE_IN = 1,
     ATTENDANCE_ACTION_TYPE_OUT = 2,
 };
 
-enum Log_result {
+enum Log_result : int {
     LOG_RESULT_SUCCESS = 0,
     LOG_RESULT_FAILURE = 1,
     LOG_RESULT_TIMEOUT = 2,
 };
 
-enum Pressed_key {
+enum Pressed_key : int {
     PRESSED_KEY_NONE = 0,
     PRESSED_KEY_F1 = 1,
     PRESSED_KEY_F2 = 2,

@@ -8,7 +8,7 @@
 
 namespace velkor::ruvo {
 
-enum User_access_face_auth_rule_type {
+enum User_access_face_auth_rule_type : int {
     FACE_AUTH_RULE_NONE = 0,
     FACE_AUTH_RULE_OPTIONAL = 1,
     FACE_AUTH_RULE_MANDATORY = 2,
@@ -64,7 +64,7 @@ public:
     bool is_allow_bio_substitution_set() const;
 
     // The checks, in the order of the serialized form.
-    enum Check {
+    enum Check : int {
         TRIGGER_FINGER_BIO,
         TRIGGER_CONTACTLESS,
         TRIGGER_KEYBOARD,

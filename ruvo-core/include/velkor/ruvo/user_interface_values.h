@@ -8,15 +8,15 @@
 
 namespace velkor::ruvo {
 
-enum Imaging_device {
+enum Imaging_device : int {
     IMAGING_DEVICE_FRONT_CAMERA = 0,
     IMAGING_DEVICE_BARCODE_CAMERA = 1,
     IMAGING_DEVICE_FINGER_SENSOR = 2
 };
 
-enum Mime_image_format { MIME_IMAGE_FORMAT_BMP = 0, MIME_IMAGE_FORMAT_JPEG = 1, MIME_IMAGE_FORMAT_PNG = 2 };
+enum Mime_image_format : int { MIME_IMAGE_FORMAT_BMP = 0, MIME_IMAGE_FORMAT_JPEG = 1, MIME_IMAGE_FORMAT_PNG = 2 };
 
-enum User_keyboard_type {
+enum User_keyboard_type : int {
     USER_KEYBOARD_TYPE_NUMERIC = 0,
     USER_KEYBOARD_TYPE_ALPHANUMERIC = 1,
     USER_KEYBOARD_TYPE_PASSWORD = 2
