@@ -1,0 +1,7 @@
+#include <boost/test/unit_test.hpp>
+
+#include "Global_test_config.h"
+
+BOOST_AUTO_TEST_SUITE(Auto_ts_load_file_1)
+
+BOOST_AUTO_TEST_SUITE_END()

@@ -1,0 +1,112 @@
+// Boost.Test's own main and the run-wide configuration: the log and the report go to two files in
+// the working directory, and Test_config.ini says which terminal the suites drive.
+#define BOOST_TEST_MAIN
+#include <boost/test/results_reporter.hpp>
+#include <boost/test/unit_test.hpp>
+
+#include "Global_test_config.h"
+
+#include <boost/property_tree/ini_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <locale>
+
+#include "credentials.h"
+
+std::string Global_test_config::m_ip_address;
+std::string Global_test_config::m_video_file;
+std::string Global_test_config::m_audio_access_refused;
+std::string Global_test_config::m_audio_access_granted;
+std::string Global_test_config::m_dynamic_message_image;
+std::string Global_test_config::m_kms_password;
+std::string Global_test_config::m_certificate_passphrase;
+std::string Global_test_config::m_client_key_passphrase;
+
+std::uint16_t Global_test_config::m_port_number = 0;
+std::uint16_t Global_test_config::m_ssl_port_number = 0;
+bool Global_test_config::m_iclass_support = false;
+bool Global_test_config::m_desfire_support = false;
+bool Global_test_config::m_mifare_support = false;
+bool Global_test_config::m_q3_cards_support = false;
+bool Global_test_config::m_rsa_keys_support = false;
+std::int32_t Global_test_config::m_is_vexa = 0;
+velkor::ruvo::Application_protocol Global_test_config::m_protocol = velkor::ruvo::Application_protocol(0);
+
+// Opened by the configuration, never closed explicitly: whatever Boost.Test reports after the run
+// still lands in the file.
+static std::ofstream m_report_file;
+
+BOOST_TEST_GLOBAL_CONFIGURATION(Global_test_config);
+
+namespace {
+
+namespace pt = boost::property_tree;
+
+// A port is a whole decimal number 0 to 65535. The stream conversion alone would wrap "-1" to
+// 65535, so a sign is refused as any other text that does not convert.
+std::uint16_t read_port(const pt::ptree& tree, const std::string& path) {
+    const pt::ptree& node = tree.get_child(path);
+    const std::string& text = node.data();
+    if (text.find_first_of("+-") != std::string::npos) {
+        throw pt::ptree_bad_data("conversion of data to type \"unsigned short\" failed", text);
+    }
+    return node.get_value<std::uint16_t>();
+}
+
+std::string environment_value(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+Global_test_config::Global_test_config() {
+    m_log_file.open("ruvo_core_tests_log.txt");
+    boost::unit_test::unit_test_log.set_stream(m_log_file);
+    m_report_file.open("ruvo_core_tests_report.txt");
+    boost::unit_test::results_reporter::set_stream(m_report_file);
+
+    try {
+        pt::ptree tree;
+        pt::read_ini("Test_config.ini", tree, std::locale());
+
+        m_ip_address = tree.get<std::string>("TERMINAL.IP_ADDRESS");
+        m_port_number = read_port(tree, "TERMINAL.PORT_NUMBER");
+        m_ssl_port_number = read_port(tree, "TERMINAL.SSL_PORT_NUMBER");
+        m_iclass_support = tree.get<bool>("TERMINAL.ICLASS_SUPPORT");
+        m_desfire_support = tree.get<bool>("TERMINAL.DESFIRE_SUPPORT");
+        m_mifare_support = tree.get<bool>("TERMINAL.MIFARE_SUPPORT");
+        m_q3_cards_support = tree.get<bool>("TERMINAL.Q3_CARDS_SUPPORT");
+        m_rsa_keys_support = tree.get<bool>("TERMINAL.RSA_KEYS_SUPPORT");
+
+        const std::string generation = tree.get<std::string>("TERMINAL.TERMINAL_GENERATION");
+        if (generation == "TL") {
+            m_is_vexa = 0;
+            m_protocol = velkor::ruvo::Application_protocol(1);
+        } else if (generation == "VX") {
+            m_is_vexa = 1;
+            m_protocol = velkor::ruvo::Application_protocol(2);
+        } else {
+            m_protocol = velkor::ruvo::Application_protocol(0);
+        }
+
+        m_video_file = tree.get<std::string>("VIDEO.DEMO");
+        m_audio_access_refused = tree.get<std::string>("AUDIO.ACCESS_REFUSED");
+        m_audio_access_granted = tree.get<std::string>("AUDIO.ACCESS_GRANTED");
+        m_dynamic_message_image = tree.get<std::string>("IMAGE.DYNAMIC_MESSAGE");
+    } catch (...) {
+        // The log file goes with this unfinished object: Boost.Test must not keep writing to it.
+        boost::unit_test::unit_test_log.set_stream(std::cout);
+        throw;
+    }
+
+    m_kms_password = environment_value(RUVO_TESTS_KMS_PASSWORD_VARIABLE);
+    m_certificate_passphrase = environment_value(RUVO_TESTS_CERTIFICATE_PASSPHRASE_VARIABLE);
+    m_client_key_passphrase = environment_value(RUVO_TESTS_CLIENT_KEY_PASSPHRASE_VARIABLE);
+}
+
+Global_test_config::~Global_test_config() {
+    boost::unit_test::unit_test_log.set_stream(std::cout);
+    m_log_file.close();
+}
