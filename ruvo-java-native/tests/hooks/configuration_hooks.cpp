@@ -46,7 +46,9 @@ F* binding_export(const std::string& name) {
     const std::string symbol = "Java_velkor_ruvo_api_ruvo_1java_1nativeJNI_" + name;
 #ifdef _WIN32
     HMODULE library = GetModuleHandleA("ruvo-java-native.dll");
-    return library == nullptr ? nullptr : reinterpret_cast<F*>(GetProcAddress(library, symbol.c_str()));
+    if (library == nullptr) return nullptr;
+    // Through void (*)(), the one function type every function pointer may be cast to silently.
+    return reinterpret_cast<F*>(reinterpret_cast<void (*)()>(GetProcAddress(library, symbol.c_str())));
 #else
     void* library = dlopen("libruvo-java-native.so", RTLD_LAZY | RTLD_NOLOAD);
     if (library == nullptr) return nullptr;

@@ -7,6 +7,16 @@
 
 #include "velkor/ruvo/instance_count.h"
 
+// <windows.h> defines PARITY_NONE, PARITY_ODD and PARITY_EVEN as macros. The enumerators keep their
+// names: the macros are set aside while this header is read and restored at its end, so either
+// include order compiles.
+#pragma push_macro("PARITY_NONE")
+#pragma push_macro("PARITY_ODD")
+#pragma push_macro("PARITY_EVEN")
+#undef PARITY_NONE
+#undef PARITY_ODD
+#undef PARITY_EVEN
+
 namespace velkor::ruvo {
 
 class Usb_event_handler;
@@ -162,3 +172,7 @@ private:
 };
 
 }  // namespace velkor::ruvo
+
+#pragma pop_macro("PARITY_NONE")
+#pragma pop_macro("PARITY_ODD")
+#pragma pop_macro("PARITY_EVEN")

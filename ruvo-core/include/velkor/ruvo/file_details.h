@@ -7,6 +7,11 @@
 #include "velkor/ruvo/instance_count.h"
 #include "velkor/ruvo/terminal_class.h"
 
+// <windows.h> defines FILE_TYPE_UNKNOWN as a macro. The enumerator keeps its name: the macro is set
+// aside while this header is read and restored at its end, so either include order compiles.
+#pragma push_macro("FILE_TYPE_UNKNOWN")
+#undef FILE_TYPE_UNKNOWN
+
 namespace velkor::ruvo {
 
 enum File_type : int {
@@ -83,3 +88,5 @@ private:
 };
 
 }  // namespace velkor::ruvo
+
+#pragma pop_macro("FILE_TYPE_UNKNOWN")

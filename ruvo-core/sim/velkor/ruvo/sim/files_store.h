@@ -7,6 +7,10 @@
 
 #include "velkor/ruvo/file_details.h"
 
+// FILE_TYPE_UNKNOWN is a macro of <windows.h> too; set aside here as in file_details.h.
+#pragma push_macro("FILE_TYPE_UNKNOWN")
+#undef FILE_TYPE_UNKNOWN
+
 namespace velkor::ruvo::sim {
 
 struct File_key {
@@ -46,3 +50,5 @@ std::vector<std::string> folders();
 extern const char* const diagnostic_file_name;
 
 }  // namespace velkor::ruvo::sim
+
+#pragma pop_macro("FILE_TYPE_UNKNOWN")

@@ -1,0 +1,152 @@
+# Checks a Windows DLL or program as a Windows user receives it, from its PE headers:
+#
+#   cmake -DOBJDUMP=... -DFILE=... [settings] -P check-dll.cmake
+#
+# Always: a PE32+ image for x86-64, and every DLL it imports is a system DLL or one of IMPORTS.
+# IMPORTS            further DLLs it may import (ruvo-core.dll); each must be imported
+# EXPORTS_OF_HEADER  a javac-generated JNI header: the export table holds exactly its natives,
+#                    none missing, none extra, none decorated
+# NM, RUNTIME_ARCHIVES  static runtime archives: no symbol they define is exported
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required OBJDUMP FILE)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "check-dll.cmake needs -D${required}=...")
+  endif()
+endforeach()
+cmake_path(GET FILE FILENAME file_name)
+
+set(failures "")
+macro(fail text)
+  string(APPEND failures "  ${text}\n")
+endmacro()
+
+execute_process(COMMAND ${OBJDUMP} -p ${FILE} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${FILE} failed")
+endif()
+
+# --- PE32+ for x86-64 ---------------------------------------------------------------------------
+if(NOT headers MATCHES "file format pei-x86-64")
+  fail("not a PE image for x86-64")
+endif()
+if(NOT headers MATCHES "\nMagic[\t ]+020b")
+  fail("not PE32+ (optional header magic 020b)")
+endif()
+
+# --- imports ------------------------------------------------------------------------------------
+# DLLs every Windows installation has. Anything else (a compiler runtime such as libstdc++-6.dll,
+# libgcc_s_seh-1.dll or libwinpthread-1.dll) would have to be shipped and found beside the program.
+set(system_dlls kernel32.dll msvcrt.dll ucrtbase.dll ntdll.dll user32.dll advapi32.dll ws2_32.dll
+  shell32.dll ole32.dll oleaut32.dll bcrypt.dll crypt32.dll secur32.dll iphlpapi.dll rpcrt4.dll
+  shlwapi.dll userenv.dll version.dll dbghelp.dll)
+string(REGEX MATCHALL "DLL Name: [^\n]+" import_lines "${headers}")
+set(imports "")
+foreach(line IN LISTS import_lines)
+  string(REGEX REPLACE "^DLL Name: " "" dll "${line}")
+  string(STRIP "${dll}" dll)
+  list(APPEND imports "${dll}")
+endforeach()
+string(TOLOWER "${IMPORTS}" allowed)
+set(imported_lower "")
+foreach(dll IN LISTS imports)
+  string(TOLOWER "${dll}" lower)
+  list(APPEND imported_lower "${lower}")
+  if(NOT lower IN_LIST system_dlls AND NOT lower IN_LIST allowed AND NOT lower MATCHES "^api-ms-win-")
+    fail("imports ${dll}, neither a system DLL nor one of: ${IMPORTS}")
+  endif()
+endforeach()
+foreach(dll IN LISTS allowed)
+  if(NOT dll IN_LIST imported_lower)
+    fail("does not import ${dll}")
+  endif()
+endforeach()
+
+# --- exports ------------------------------------------------------------------------------------
+set(exports "")
+string(FIND "${headers}" "[Ordinal/Name Pointer] Table" table_start)
+if(table_start GREATER_EQUAL 0)
+  string(SUBSTRING "${headers}" ${table_start} -1 table)
+  string(FIND "${table}" "\n\n" table_end)
+  if(table_end GREATER_EQUAL 0)
+    string(SUBSTRING "${table}" 0 ${table_end} table)
+  endif()
+  string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" rows "${table}")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^\\[ *[0-9]+\\] " "" name "${row}")
+    string(STRIP "${name}" name)
+    list(APPEND exports "${name}")
+  endforeach()
+endif()
+
+if(DEFINED EXPORTS_OF_HEADER)
+  file(READ ${EXPORTS_OF_HEADER} declarations)
+  string(REGEX MATCHALL "JNIEXPORT [^\n]* JNICALL Java_[A-Za-z0-9_]+" natives "${declarations}")
+  list(TRANSFORM natives REPLACE "^.* JNICALL " "")
+  list(LENGTH natives native_count)
+  if(native_count EQUAL 0)
+    message(FATAL_ERROR "no native declared in ${EXPORTS_OF_HEADER}")
+  endif()
+  if(headers MATCHES "\nName[\t ]+[0-9a-f]+ ([^\n]+)")
+    if(NOT CMAKE_MATCH_1 STREQUAL file_name)
+      fail("export table names the DLL ${CMAKE_MATCH_1}, not ${file_name}")
+    endif()
+  endif()
+  set(missing ${natives})
+  if(exports)
+    list(REMOVE_ITEM missing ${exports})
+  endif()
+  set(extra ${exports})
+  list(REMOVE_ITEM extra ${natives})
+  foreach(name IN LISTS missing)
+    fail("native not exported: ${name}")
+  endforeach()
+  foreach(name IN LISTS extra)
+    if(name MATCHES "@[0-9]+$")
+      fail("decorated export: ${name}")
+    else()
+      fail("export that is no native: ${name}")
+    endif()
+  endforeach()
+  list(LENGTH exports export_count)
+  message(STATUS "${file_name}: ${export_count} exports, ${native_count} natives declared")
+endif()
+
+if(DEFINED RUNTIME_ARCHIVES)
+  foreach(archive IN LISTS RUNTIME_ARCHIVES)
+    execute_process(COMMAND ${NM} -g --defined-only ${archive} OUTPUT_VARIABLE symbols ERROR_VARIABLE nm_errors
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${NM} ${archive} failed: ${nm_errors}")
+    endif()
+    string(REGEX MATCHALL "\n[0-9a-f]+ [A-Za-z] [^\n]+" rows "\n${symbols}")
+    list(TRANSFORM rows REPLACE "^\n[0-9a-f]+ [A-Za-z] " "")
+    if(NOT exports OR NOT rows)
+      continue()
+    endif()
+    # The exports the archive defines: the exports less those it does not define.
+    set(not_from_archive ${exports})
+    list(REMOVE_ITEM not_from_archive ${rows})
+    set(from_archive ${exports})
+    if(not_from_archive)
+      list(REMOVE_ITEM from_archive ${not_from_archive})
+    endif()
+    foreach(name IN LISTS from_archive)
+      cmake_path(GET archive FILENAME archive_name)
+      fail("re-exports ${name} of the static runtime (${archive_name})")
+    endforeach()
+  endforeach()
+endif()
+
+# The C++ runtime's own entry points: never part of a DLL's interface.
+foreach(name IN LISTS exports)
+  if(name MATCHES "^(__cxa_|__gxx_personality|_Unwind_|pthread_|_ZSt9terminate|_Znwy$|_ZdlPv$)")
+    fail("re-exports ${name} of the C++ runtime")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${file_name}:\n${failures}")
+endif()
+list(JOIN imports ", " import_text)
+message(STATUS "${file_name}: PE32+ x86-64, imports ${import_text}")
