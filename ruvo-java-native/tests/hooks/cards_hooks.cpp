@@ -45,24 +45,22 @@ JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_presentCard(JNIEnv* env
         card.rows.push_back(bytes(env, row));
         env->DeleteLocalRef(row);
     }
-    with_field(device, [&](sim::Card_field& f) {
-        f.present = true;
-        f.card = card;
-    });
+    with_field(device, [&](sim::Card_field& f) { f.cards = {card}; });
 }
 
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_setProxDetails(JNIEnv* env, jclass, jlong device,
                                                                         jbyteArray wiegand, jlong port, jint protocol) {
     const auto wiegand_bytes = bytes(env, wiegand);
     with_field(device, [&](sim::Card_field& f) {
-        f.card.wiegand_string = wiegand_bytes;
-        f.card.port_id = static_cast<unsigned int>(port);
-        f.card.wiegand_protocol = protocol;
+        if (!f.present()) return;
+        f.cards.front().wiegand_string = wiegand_bytes;
+        f.cards.front().port_id = static_cast<unsigned int>(port);
+        f.cards.front().wiegand_protocol = protocol;
     });
 }
 
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_removeCard(JNIEnv*, jclass, jlong device) {
-    with_field(device, [](sim::Card_field& f) { f.present = false; });
+    with_field(device, [](sim::Card_field& f) { f.cards.clear(); });
 }
 
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_setResults(JNIEnv*, jclass, jlong device, jint mode) {
@@ -73,8 +71,8 @@ JNIEXPORT jobjectArray JNICALL Java_velkor_ruvo_testing_SimCards_cardData(JNIEnv
     bool present = false;
     std::vector<std::vector<unsigned char>> rows;
     with_field(device, [&](sim::Card_field& f) {
-        present = f.present;
-        rows = f.card.rows;
+        present = f.present();
+        if (present) rows = f.cards.front().rows;
     });
     if (!present) return nullptr;
     jclass byte_array = env->FindClass("[B");

@@ -38,7 +38,10 @@ public final class SimTerminal {
 
   public static native void setPeripherals(long device, int[] values);
 
-  /** TLS on or off, and the passphrase the client certificate must be given with. */
+  /**
+   * TLS on or off, and the passphrase the client certificate must be given with. On also leaves the
+   * device ready for TLS connections: certificates loaded and the TLS connection mode switched on.
+   */
   public static native void setTls(long device, boolean enabled, String clientPassphrase);
 
   /** Describes the session of a terminal: "connected=1 kind=tcp protocol=2 fast=0 device=3 timeout=0". */
