@@ -151,7 +151,7 @@ bool supports(const sim::Card_support& cards, const std::string& technology) {
     if (technology == "desfire") return cards.desfire;
     if (technology == "mifare") return cards.mifare;
     if (technology == "iclass") return cards.iclass;
-    if (technology == "q3") return cards.q3;
+    if (technology == "q3") return cards.q3_cards;
     if (technology == "rsa") return cards.rsa_keys;
     return true;
 }

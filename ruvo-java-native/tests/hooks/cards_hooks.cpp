@@ -63,6 +63,11 @@ JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_removeCard(JNIEnv*, jcl
     with_field(device, [](sim::Card_field& f) { f.cards.clear(); });
 }
 
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_presentScenarioCards(JNIEnv*, jclass, jlong id) {
+    auto device = sim::device_by_id(static_cast<long>(id));
+    if (device) sim::present_scenario_cards(*device);
+}
+
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimCards_setResults(JNIEnv*, jclass, jlong device, jint mode) {
     with_field(device, [&](sim::Card_field& f) { f.results = static_cast<sim::Card_field::Results>(mode); });
 }

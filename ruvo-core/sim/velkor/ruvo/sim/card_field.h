@@ -59,6 +59,20 @@ struct Card_field {
     bool present() const { return !cards.empty(); }
 };
 
+class Device;
+
+// Blank cards as they come from their maker: a DESFire card without applications, and a MIFARE
+// Classic 4K card whose data blocks hold zeros and whose sector trailers hold transport keys.
+enum class Card_kind { desfire, mifare };
+Card_field::Card blank_card(Card_kind kind);
+
+// Puts a blank card of that kind in the device's field, after the cards already there. The reader
+// works only on cards of the technologies the device supports; others stay unused in the field.
+void present_card(Device& device, Card_kind kind);
+// A DESFire card and a MIFARE card: what the card encoder's scenarios need in the field when no
+// operator holds cards to the reader.
+void present_scenario_cards(Device& device);
+
 // MIFARE Classic 4K layout: 32 sectors of 4 blocks, then 8 sectors of 16 blocks; the last block of
 // each sector is its trailer (keys and access bits), and block 0 holds the manufacturer's data.
 constexpr unsigned int mifare_classic_4k_blocks = 256;

@@ -76,7 +76,7 @@ struct Card_support {
     bool iclass = true;
     bool desfire = true;
     bool mifare = true;
-    bool q3 = true;
+    bool q3_cards = true;
     bool rsa_keys = true;
 };
 

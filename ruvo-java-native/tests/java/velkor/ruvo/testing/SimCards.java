@@ -26,6 +26,9 @@ public final class SimCards {
 
   public static native void removeCard(long device);
 
+  /** Adds a blank DESFire card and a blank MIFARE Classic card to the field, after any card there. */
+  public static native void presentScenarioCards(long device);
+
   /** Whether results are of the known classes, of a class only the simulator knows, or empty. */
   public static native void setResults(long device, int mode);
 
