@@ -32,14 +32,14 @@ struct Ts_load_file_f {
 BOOST_AUTO_TEST_SUITE(Auto_ts_load_file_1)
 
 BOOST_FIXTURE_TEST_CASE(test_load_video_demo, Ts_load_file_f) {
-    const Vexa_file_details details("video.mp4", File_type(1), File_sub_type(0), File_action(1));
+    const Vexa_file_details details("video.mp4", FILE_TYPE_VIDEO, FILE_SUB_TYPE_NONE, FILE_ACTION_ADD);
     std::shared_ptr<File_details> fd(new Vexa_file_details(details));
     BOOST_CHECK_NO_THROW(fd->set_data(read_file(Global_test_config::m_video_file)));
     BOOST_CHECK_NO_THROW(m_terminal->upload_file(fd));
 }
 
 BOOST_FIXTURE_TEST_CASE(test_load_audio_access_granted, Ts_load_file_f) {
-    const Vexa_file_details details("audio_ok.wav", File_type(2), File_sub_type(2), File_action(1));
+    const Vexa_file_details details("audio_ok.wav", FILE_TYPE_AUDIO, FILE_SUB_TYPE_ACCESS_GRANTED, FILE_ACTION_ADD);
     std::shared_ptr<File_details> fd(new Vexa_file_details(details));
     BOOST_CHECK_NO_THROW(fd->set_data(read_file(Global_test_config::m_audio_access_granted)));
     try {
@@ -50,7 +50,7 @@ BOOST_FIXTURE_TEST_CASE(test_load_audio_access_granted, Ts_load_file_f) {
 }
 
 BOOST_FIXTURE_TEST_CASE(test_load_audio_access_refused, Ts_load_file_f) {
-    const Vexa_file_details details("audio_ko.wav", File_type(2), File_sub_type(1), File_action(0));
+    const Vexa_file_details details("audio_ko.wav", FILE_TYPE_AUDIO, FILE_SUB_TYPE_ACCESS_REFUSED, FILE_ACTION_NONE);
     std::shared_ptr<File_details> fd(new Vexa_file_details(details));
     BOOST_CHECK_NO_THROW(fd->set_data(read_file(Global_test_config::m_audio_access_refused)));
     BOOST_CHECK_NO_THROW(m_terminal->upload_file(fd));
@@ -58,8 +58,8 @@ BOOST_FIXTURE_TEST_CASE(test_load_audio_access_refused, Ts_load_file_f) {
 
 BOOST_FIXTURE_TEST_CASE(test_download_diagnostic_file, Ts_load_file_f) {
     std::shared_ptr<Vexa_file_details> wanted(new Vexa_file_details());
-    wanted->set_file_type(File_type(5));
-    wanted->set_sub_type(File_sub_type(0));
+    wanted->set_file_type(FILE_TYPE_DIAGNOSTIC);
+    wanted->set_sub_type(FILE_SUB_TYPE_NONE);
     const std::shared_ptr<File_details> file = m_terminal->download_file(wanted);
     // A terminal may answer without a file (one still waiting for its commit): the case then
     // fails with a message instead of reading through a null pointer.
