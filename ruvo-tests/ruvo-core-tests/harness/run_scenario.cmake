@@ -77,7 +77,8 @@ foreach(flag IN LISTS flags)
 endforeach()
 list(APPEND entries "TERMINAL.TERMINAL_GENERATION=${GENERATION}" "VIDEO.DEMO=./media/demo.mp4"
      "AUDIO.ACCESS_REFUSED=./media/access_refused.wav" "AUDIO.ACCESS_GRANTED=./media/access_granted.wav"
-     "IMAGE.DYNAMIC_MESSAGE=./media/dynamic_message.png" "SIMULATOR.FINGER=./data/finger.tpl")
+     "IMAGE.DYNAMIC_MESSAGE=./media/dynamic_message.png" "SIMULATOR.FINGER=./data/finger.tpl"
+     "SIMULATOR.CARD=DESFIRE" "SIMULATOR.CARD_2=MIFARE")
 if(DEFINED FAULT)
   list(APPEND entries "SIMULATOR.FAULT=${FAULT}")
 endif()

@@ -28,8 +28,6 @@ namespace {
 // The key-management password the program's suites use: its id differs between the families.
 constexpr unsigned int tolm_kms_password_id = 0xC0100;
 constexpr unsigned int vexa_kms_password_id = 0;
-// The passphrase the key management service holds for the TLS certificates.
-constexpr int certificate_passphrase_id = 0;
 
 // The same conversions as the program's: a sign is refused, the whole text must convert.
 unsigned short read_port(const pt::ptree& tree, const std::string& path) {
@@ -96,6 +94,16 @@ const std::vector<std::pair<std::string, Setting_handler>>& simulator_settings()
          }},
         {"FAULT", [](const std::string&, const std::string& value,
                      Simulated_terminal& terminal) { terminal.faults.push_back(parse_fault(value)); }},
+        {"CARD",
+         // A blank card in the field: "DESFIRE" or "MIFARE" (CARD, CARD_2, ... in field order).
+         [](const std::string&, const std::string& value, Simulated_terminal& terminal) {
+             if (value == "DESFIRE")
+                 terminal.cards.push_back(sim::Card_kind::desfire);
+             else if (value == "MIFARE")
+                 terminal.cards.push_back(sim::Card_kind::mifare);
+             else
+                 throw std::runtime_error("a simulated card is DESFIRE or MIFARE");
+         }},
     };
     return table;
 }
@@ -138,7 +146,9 @@ Simulated_terminal read_simulated_terminal(const std::string& path) {
         tree.get<std::string>(key);
 
     terminal.kms_password = environment_value(RUVO_TESTS_KMS_PASSWORD_VARIABLE);
-    terminal.certificate_passphrase = environment_value(RUVO_TESTS_CERTIFICATE_PASSPHRASE_VARIABLE);
+    // What the certificate bundle the program loads is protected with: the device opens it with the
+    // passphrase the program hands its key management service.
+    device.tls.bundle_passphrase = environment_value(RUVO_TESTS_CERTIFICATE_PASSPHRASE_VARIABLE);
     device.tls.client_passphrase = environment_value(RUVO_TESTS_CLIENT_KEY_PASSPHRASE_VARIABLE);
 
     if (auto section = tree.get_child_optional("SIMULATOR")) read_simulator_section(*section, terminal);
@@ -156,7 +166,6 @@ void bring_up(const Simulated_terminal& terminal) {
         const unsigned int password_id =
             d.settings().family == sim::Family::tolm ? tolm_kms_password_id : vexa_kms_password_id;
         keys.initial_passwords[password_id] = terminal.kms_password;
-        keys.initial_passphrases[certificate_passphrase_id] = terminal.certificate_passphrase;
         if (!terminal.finger_template.empty()) {
             // 400 x 500 pixels at 500 dpi: a sensor's usual image, whose height equals its
             // resolution, so the image is as many bytes as width x resolution too.
@@ -168,6 +177,7 @@ void bring_up(const Simulated_terminal& terminal) {
             d.area<sim::Bio_state>().finger = finger;
         }
     });
+    for (sim::Card_kind card : terminal.cards) sim::present_card(*device, card);
     for (const Armed_fault& armed : terminal.faults) sim::arm_fault(armed.operation, armed.fault);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "velkor/ruvo/sim/card_field.h"
 #include "velkor/ruvo/sim/device.h"
 #include "velkor/ruvo/sim/hooks.h"
 
@@ -21,11 +22,13 @@ struct Simulated_terminal {
     // The configured generation's family, or the one the SIMULATOR section names.
     std::optional<velkor::ruvo::sim::Family> family;
     velkor::ruvo::sim::Device_settings device;
-    // The credentials the device starts with: the same settings the program reads.
+    // The key-management password the device starts with: the same setting the program reads. (The
+    // TLS passphrases are part of the device's settings.)
     std::string kms_password;
-    std::string certificate_passphrase;
     // The template of the finger on the sensor; empty: no finger.
     std::vector<unsigned char> finger_template;
+    // Blank cards in the card field, in this order.
+    std::vector<velkor::ruvo::sim::Card_kind> cards;
     std::vector<Armed_fault> faults;
 };
 

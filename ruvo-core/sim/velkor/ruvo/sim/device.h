@@ -80,15 +80,6 @@ struct Card_support {
     bool rsa_keys = true;
 };
 
-// The card technologies and key kinds the device supports.
-struct Card_support {
-    bool iclass = true;
-    bool desfire = true;
-    bool mifare = true;
-    bool q3_cards = true;
-    bool rsa_keys = true;
-};
-
 struct Device_settings {
     Family family = Family::vexa;
     Reach reach;
