@@ -77,7 +77,10 @@ protected:
         } else {
             call_java(env, java_peer.ref, method);
         }
-        if (jthrowable thrown = env->ExceptionOccurred()) Swig::throw_director_exception(env, thrown);
+        // The exception is built from the throwable before the reference is given back on the way
+        // out, so nothing of a failed upcall stays in the caller's frame.
+        Local_ref_releaser thrown(env, env->ExceptionOccurred());
+        if (thrown.ref != nullptr) Swig::throw_director_exception(env, static_cast<jthrowable>(thrown.ref));
     }
 };
 
