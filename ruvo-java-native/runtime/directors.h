@@ -42,11 +42,15 @@ public:
         }();
         if (base_class == nullptr) return;
         static const jmethodID base_method = env->GetMethodID(base_class, traits.method, traits.descriptor);
+        // A base class without its handler method: the connect that looked it up ends here, with
+        // the NoSuchMethodError pending for its caller, rather than go on calling into the VM with
+        // an exception pending. Later connects find nothing pending and connect without override.
+        if (env->ExceptionCheck()) return;
         if (!set_java_peer(env, java_object, memory_owned, weak_requested)) return;
         override_flags[0] = false;
-        if (env->IsSameObject(base_class, java_class)) return;
+        if (base_method == nullptr || env->IsSameObject(base_class, java_class)) return;
         const jmethodID method = env->GetMethodID(java_class, traits.method, traits.descriptor);
-        override_flags[0] = base_method != nullptr && method != base_method;
+        override_flags[0] = method != base_method;
         env->ExceptionClear();
     }
 
