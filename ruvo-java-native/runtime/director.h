@@ -63,6 +63,8 @@ private:
     char* message = nullptr;
 };
 
+// Clears the pending exception `throwable` and throws a DirectorException built from it. The
+// reference stays the caller's to delete.
 [[noreturn]] void throw_director_exception(JNIEnv* env, jthrowable throwable);
 
 }  // namespace Swig
