@@ -12,7 +12,6 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import java.lang.ref.WeakReference;
 import java.util.ArrayList;
 import java.util.List;
-import org.junit.jupiter.api.Assumptions;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
@@ -191,7 +190,6 @@ class BioEventHandlersTest {
     Image image = new Image();
     long handle = ImageEventHandler.getCPtr(image);
     String raised = SimBiometrics.raiseImageOfSize(handle, size, onCoreThread);
-    Assumptions.assumeFalse(raised.equals("no such image"), "no room to map such an image here");
     assertEquals("byte array too large for Java|" + thread, raised);
     assertTrue(image.seen.isEmpty());
     assertEquals(0, Sim.callCount(IMAGE_DEFAULT));
