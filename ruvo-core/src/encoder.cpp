@@ -276,6 +276,7 @@ std::shared_ptr<Card_profile> Encoder::read_card(Card_profile_set& profiles) {
     // What was read is gathered with the device locked; the result is built after.
     struct Read {
         Card_field::Results results = Card_field::Results::normal;
+        std::shared_ptr<Card_profile> read_result;
         Technology technology = Technology::any;
         const Card_profile_set::Entry* entry = nullptr;
         Card_rows rows;
@@ -286,6 +287,7 @@ std::shared_ptr<Card_profile> Encoder::read_card(Card_profile_set& profiles) {
         const Target t = target(d, profiles);
         Read r;
         r.results = d.area<Card_field>().results;
+        r.read_result = d.area<Card_field>().read_result;
         r.technology = t.card->technology;
         r.entry = t.entry;
         switch (t.card->technology) {
@@ -309,6 +311,7 @@ std::shared_ptr<Card_profile> Encoder::read_card(Card_profile_set& profiles) {
         default:
             break;
     }
+    if (read.read_result) return read.read_result;
     switch (read.technology) {
         case Technology::desfire:
             return desfire_result(desfire_layout(*read.entry), read.applications);

@@ -5,8 +5,13 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace velkor::ruvo {
+class Card_profile;
+}
 
 namespace velkor::ruvo::sim {
 
@@ -55,6 +60,9 @@ struct Card_field {
     // card that fits a profile of the set it is given.
     std::vector<Card> cards;
     Results results = Results::normal;
+    // When set, what a read hands back with normal results, in place of what the card holds: lets
+    // tests hand the binding profiles of any class.
+    std::shared_ptr<Card_profile> read_result;
 
     bool present() const { return !cards.empty(); }
 };
