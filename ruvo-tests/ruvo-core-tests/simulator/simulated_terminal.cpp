@@ -104,6 +104,12 @@ const std::vector<std::pair<std::string, Setting_handler>>& simulator_settings()
              else
                  throw std::runtime_error("a simulated card is DESFIRE or MIFARE");
          }},
+        {"CARD_READS",
+         // "EMPTY": reads and card-information queries of the encoder hand back nothing.
+         [](const std::string&, const std::string& value, Simulated_terminal& terminal) {
+             if (value != "EMPTY") throw std::runtime_error("simulated card reads are EMPTY");
+             terminal.card_results = sim::Card_field::Results::empty;
+         }},
     };
     return table;
 }
@@ -178,6 +184,7 @@ void bring_up(const Simulated_terminal& terminal) {
         }
     });
     for (sim::Card_kind card : terminal.cards) sim::present_card(*device, card);
+    device->locked([&](sim::Device& d) { d.area<sim::Card_field>().results = terminal.card_results; });
     for (const Armed_fault& armed : terminal.faults) sim::arm_fault(armed.operation, armed.fault);
 }
 

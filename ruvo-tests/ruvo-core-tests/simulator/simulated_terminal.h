@@ -29,6 +29,8 @@ struct Simulated_terminal {
     std::vector<unsigned char> finger_template;
     // Blank cards in the card field, in this order.
     std::vector<velkor::ruvo::sim::Card_kind> cards;
+    // What reads and card-information queries hand back.
+    velkor::ruvo::sim::Card_field::Results card_results = velkor::ruvo::sim::Card_field::Results::normal;
     std::vector<Armed_fault> faults;
 };
 

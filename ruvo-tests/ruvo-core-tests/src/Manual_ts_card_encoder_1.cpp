@@ -229,7 +229,7 @@ BOOST_FIXTURE_TEST_CASE(test_read_mifare_card, Ts_card_encoder_f) {
         BOOST_CHECK(read_data == m_valid_card_data);
     } else {
         // The profile is used whatever its kind, but an empty answer is not used at all.
-        BOOST_REQUIRE_MESSAGE(read_profile != nullptr, "the encoder read no profile");
+        BOOST_REQUIRE(read_profile != 0);
     }
     // An empty list of read data raises std::out_of_range, which fails the case.
     read_data = at_length(read_profile->get_read_data().at(0), m_valid_card_data);
