@@ -77,6 +77,7 @@ std::shared_ptr<Card_profile> Encoder::read_card(Card_profile_set& profiles) {
             case Card_field::Results::empty:
                 return nullptr;
             default:
+                if (field.read_result) return field.read_result;
                 return std::make_shared<Unknown_card_profile>(field.card.rows);
         }
     });

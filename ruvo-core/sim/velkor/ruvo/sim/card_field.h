@@ -3,8 +3,13 @@
 // area; with its mutex held.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace velkor::ruvo {
+class Card_profile;
+}
 
 namespace velkor::ruvo::sim {
 
@@ -26,6 +31,9 @@ struct Card_field {
     bool present = false;
     Card card;
     Results results = Results::normal;
+    // When set, what a read hands back with normal results, in place of the card's rows: lets
+    // tests hand the binding profiles of any class.
+    std::shared_ptr<Card_profile> read_result;
 };
 
 }  // namespace velkor::ruvo::sim

@@ -66,11 +66,21 @@ struct Tls_settings {
     std::string client_passphrase;
 };
 
+// The card technologies and key kinds the device supports.
+struct Card_support {
+    bool iclass = true;
+    bool desfire = true;
+    bool mifare = true;
+    bool q3_cards = true;
+    bool rsa_keys = true;
+};
+
 struct Device_settings {
     Family family = Family::vexa;
     Reach reach;
     Identity identity;
     Tls_settings tls;
+    Card_support cards;
 };
 
 // A plausible identity for a new device of `family`.
