@@ -156,6 +156,10 @@ std::shared_ptr<Log_information> Log_proxy::retrieve_log_information(const Crite
         if (family == sim::Family::tolm) {
             Tolm_log_values values;
             values.current_line_index = static_cast<unsigned int>(store.lines.size());
+            // The lines of action 3 are the events of the biometric database (see decoded()).
+            values.bio_events_number_of_lines = static_cast<unsigned int>(std::count_if(
+                store.lines.begin(), store.lines.end(), [](const Log_store::Line& line) { return line.action == 3; }));
+            values.is_bio_events_log_exist = values.bio_events_number_of_lines != 0;
             return std::make_shared<Tolm_log_information>(values);
         }
         return std::make_shared<Vexa_log_information>(10000, lines);
