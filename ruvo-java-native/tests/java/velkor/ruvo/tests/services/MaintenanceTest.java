@@ -148,7 +148,7 @@ class MaintenanceTest extends ConnectedTerminal {
     assertTrue(SimServices.files(device).contains("waiting.mp4"));
     ruvo_java_nativeJNI.Terminal_hardReset(terminal, null, true);
     assertEquals("1", Sim.lastArgument("Terminal::hard_reset"));
-    assertEquals("2|0|kept.mp4|1|committed|newer\n", SimServices.files(device));
+    assertEquals("1|0|kept.mp4|1|committed|newer\n", SimServices.files(device));
     assertEquals("2", upkeep("hard_resets"));
     assertEquals("2", upkeep("restarts"));
     // the terminal is still connected
