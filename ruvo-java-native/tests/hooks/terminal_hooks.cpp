@@ -175,6 +175,15 @@ JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_SimTerminal_session(JNIEnv* e
     }
 }
 
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_SimTerminal_copyTerminal(JNIEnv* env, jclass, jlong terminal) {
+    try {
+        return reinterpret_cast<jlong>(new core::Terminal(*at<core::Terminal>(terminal)));
+    } catch (const std::exception& e) {
+        env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), e.what());
+        return 0;
+    }
+}
+
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimTerminal_setTlsKeylogHandler(JNIEnv*, jclass, jlong terminal,
                                                                                 jlong handler) {
     at<core::Terminal>(terminal)->set_tls_keylog_event_handler(at<core::Tls_keylog_event_handler>(handler));

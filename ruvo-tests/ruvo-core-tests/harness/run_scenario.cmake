@@ -3,7 +3,8 @@
 #
 #   cmake -DPROGRAM=... -DCHECKER=... -DRUN_DIR=... -DGENERATION=TL|VX -DMODE=... [...] -P run_scenario.cmake
 #
-# MODE table        every case's result as TABLE gives it (FLIP: "suite|case|result" changes one)
+# MODE prepare      only the run directory: scripts/scenario runs the program itself
+#      table        every case's result as TABLE gives it (FLIP: "suite|case|result" changes one)
 #      all          every case reported has the result ALL_RESULT (with SUITE: that suite's cases)
 #      setup-error  the program stops before the first case: exit code 200, "Test setup error: " in
 #                   the report file, an empty log file
@@ -15,7 +16,7 @@
 # FAULT             a fault armed in the simulated terminal: "<operation> <exception class> [message]"
 cmake_minimum_required(VERSION 3.25)
 
-foreach(required PROGRAM CHECKER RUN_DIR GENERATION MODE)
+foreach(required RUN_DIR GENERATION MODE)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "run_scenario.cmake needs -D${required}=...")
   endif()
@@ -23,8 +24,8 @@ endforeach()
 
 # Throw-away credentials of the simulated terminal, unless the caller's environment has its own.
 # The program and the simulator read the same variables; the values are never printed.
-foreach(credential "RUVO_TESTS_KMS_PASSWORD=24680" "RUVO_TESTS_CERTIFICATE_PASSPHRASE=plovex"
-                   "RUVO_TESTS_CLIENT_KEY_PASSPHRASE=kemu")
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/throwaway_credentials.env" credentials REGEX "^[A-Z_]+=")
+foreach(credential IN LISTS credentials)
   string(REGEX MATCH "^([^=]*)=(.*)$" _ "${credential}")
   if(NOT DEFINED ENV{${CMAKE_MATCH_1}})
     set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
@@ -101,6 +102,12 @@ foreach(section TERMINAL VIDEO AUDIO IMAGE SIMULATOR)
   endforeach()
 endforeach()
 file(WRITE "${RUN_DIR}/Test_config.ini" "${ini}")
+if(MODE STREQUAL "prepare")
+  return()
+endif()
+if(NOT DEFINED PROGRAM OR NOT DEFINED CHECKER)
+  message(FATAL_ERROR "run_scenario.cmake needs -DPROGRAM=... and -DCHECKER=... to run")
+endif()
 
 # --- the run ------------------------------------------------------------------------------------
 set(arguments --report_format=XML --report_level=detailed)
