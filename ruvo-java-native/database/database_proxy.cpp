@@ -46,14 +46,21 @@ jlong write_users(JNIEnv* env, jlong self, jlong set, core::Status_set (Proxy::*
 
 // --- dynamic messages read from Java ----------------------------------------------------------
 
+// A time range's getters are refused in the form every reader of time ranges uses.
+std::string time_of(JNIEnv* env, jobject range, jclass cls, const char* getter, const char* missing) {
+    const jmethodID id = env->GetMethodID(cls, getter, "()Ljava/lang/String;");
+    if (id == nullptr) stop_with(env, "java/lang/NoSuchMethodException", missing);
+    Local<jstring> value(env, static_cast<jstring>(env->CallObjectMethod(range, id)));
+    stop_if_pending(env);
+    if (value.get() == nullptr) stop_with_null_pointer(env, (std::string(getter) + " returned null").c_str());
+    return string_arg(env, value.get());
+}
+
 core::Time_range time_range_of(JNIEnv* env, const Java_object& message) {
     Local<> range(env, message.get_object("getTimeRange", "()Lvelkor/ruvo/api/TimeRange;"));
-    Java_object period(env, range.get());
-    const std::string start = period.get_string("getStartTime");
     Local<jclass> cls(env, env->GetObjectClass(range.get()));
-    if (env->GetMethodID(cls.get(), "getEndTime", "()Ljava/lang/String;") == nullptr)
-        stop_with(env, "java/lang/NoSuchMethodException", "getEndTimeMethodId is null");
-    const std::string end = period.get_string("getEndTime");
+    const std::string start = time_of(env, range.get(), cls.get(), "getStartTime", "getStartTimeMethodId is null");
+    const std::string end = time_of(env, range.get(), cls.get(), "getEndTime", "getEndTimeMethodId is null");
     return translated(env, [&] { return core::Time_range(start, end); });
 }
 

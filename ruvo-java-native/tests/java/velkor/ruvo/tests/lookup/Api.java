@@ -1,5 +1,8 @@
 package velkor.ruvo.tests.lookup;
 
+import java.lang.invoke.MethodHandle;
+import java.lang.invoke.MethodHandles;
+import java.lang.invoke.MethodType;
 import java.lang.reflect.Constructor;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
@@ -68,10 +71,29 @@ final class Api {
     throw new AssertionError(target.getClass().getName() + " has no " + method);
   }
 
-  /** Frees a proxy's native object, as its owner would; a Java side without delete() cannot. */
+  /** A new list of `items`, typed as whatever list of the Java side a native declares. */
+  @SuppressWarnings("unchecked")
+  static <T> List<T> listOf(List<?> items) {
+    return (List<T>) new java.util.ArrayList<>(items);
+  }
+
+  /**
+   * Frees a proxy's native object, as its owner would; a Java side without delete() cannot. Found
+   * through a method handle: reflecting over the class would load every class its methods name,
+   * some of which a variant lacks.
+   */
   static void delete(Object proxy) {
-    if (proxy != null && hasMember(proxy.getClass().getSimpleName(), "delete", "()V")) {
-      call(proxy, "delete");
+    if (proxy == null) {
+      return;
+    }
+    MethodHandle delete = member(proxy.getClass(), "delete", "()V");
+    if (delete == null) {
+      return;
+    }
+    try {
+      delete.invoke(proxy);
+    } catch (Throwable t) {
+      throw new AssertionError("delete failed", t);
     }
   }
 
@@ -89,20 +111,25 @@ final class Api {
     } catch (ClassNotFoundException | LinkageError e) {
       return false;
     }
-    if (name.equals("<init>")) {
-      for (Constructor<?> c : type.getDeclaredConstructors()) {
-        if (descriptor(c.getParameterTypes(), void.class).equals(descriptor)) {
-          return true;
-        }
+    return member(type, name, descriptor) != null;
+  }
+
+  /** The method, static method or constructor of `type` itself or inherited, or null. */
+  private static MethodHandle member(Class<?> type, String name, String descriptor) {
+    try {
+      MethodHandles.Lookup lookup = MethodHandles.privateLookupIn(type, MethodHandles.lookup());
+      MethodType signature = MethodType.fromMethodDescriptorString(descriptor, type.getClassLoader());
+      if (name.equals("<init>")) {
+        return lookup.findConstructor(type, signature);
       }
-      return false;
-    }
-    for (Method m : type.getDeclaredMethods()) {
-      if (m.getName().equals(name) && descriptor(m.getParameterTypes(), m.getReturnType()).equals(descriptor)) {
-        return true;
+      try {
+        return lookup.findVirtual(type, name, signature);
+      } catch (NoSuchMethodException | IllegalAccessException e) {
+        return lookup.findStatic(type, name, signature);
       }
+    } catch (NoSuchMethodException | IllegalAccessException | TypeNotPresentException | LinkageError e) {
+      return null;
     }
-    return false;
   }
 
   static boolean hasClass(String simpleName) {
@@ -112,23 +139,5 @@ final class Api {
     } catch (ClassNotFoundException | LinkageError e) {
       return false;
     }
-  }
-
-  private static String descriptor(Class<?>[] parameters, Class<?> result) {
-    StringBuilder d = new StringBuilder("(");
-    for (Class<?> p : parameters) {
-      d.append(descriptor(p));
-    }
-    return d.append(')').append(descriptor(result)).toString();
-  }
-
-  private static String descriptor(Class<?> type) {
-    if (type.isArray()) {
-      return type.getName().replace('.', '/');
-    }
-    if (type.isPrimitive()) {
-      return String.valueOf(java.lang.invoke.MethodType.methodType(type).toMethodDescriptorString().charAt(2));
-    }
-    return "L" + type.getName().replace('.', '/') + ";";
   }
 }

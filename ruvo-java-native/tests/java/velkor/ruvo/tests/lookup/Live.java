@@ -21,6 +21,18 @@ final class Live {
   private Live() {
   }
 
+  /** The classes whose counts differ, as "class: before -> after". */
+  static Map<String, String> changes(Map<String, Long> before, Map<String, Long> after) {
+    Map<String, String> changes = new TreeMap<>();
+    for (Map.Entry<String, Long> e : after.entrySet()) {
+      Long was = before.get(e.getKey());
+      if (was != null && !was.equals(e.getValue())) {
+        changes.put(e.getKey(), was + " -> " + e.getValue());
+      }
+    }
+    return changes;
+  }
+
   static Map<String, Long> counts() {
     Map<String, Long> counts = new TreeMap<>();
     for (String c : CLASSES) {

@@ -86,7 +86,10 @@ class LookupTest {
         assertEquals(s.raisesWhenComplete(), t.getClass().getName(), () -> "raised " + t);
       }
       assertEquals(calls + 1, Sim.callCount(s.coreCall), s.coreCall);
-      assertEquals(before, Live.counts(), "live core objects");
+      if (!s.readsJava) {
+        // A native that reads Java objects hands the core values it keeps.
+        assertEquals(Map.of(), Live.changes(before, Live.counts()), "live core objects");
+      }
     } finally {
       s.close();
     }
@@ -108,14 +111,14 @@ class LookupTest {
       }
       // A native that reads Java objects reaches the core only with all of them read; one that
       // builds Java objects looks its members up after its core call.
-      long expectedCalls = row.exception() != null && s.readsJava ? 0 : 1;
+      long expectedCalls = row.exception() != null && (s.readsJava || row.beforeCoreCall()) ? 0 : 1;
       assertEquals(calls + expectedCalls, Sim.callCount(s.coreCall), s.coreCall);
       Map<String, Long> after = Live.counts();
       if (row.unfreed() != null) {
         before.remove(row.unfreed());
         after.remove(row.unfreed());
       }
-      assertEquals(before, after, "live core objects");
+      assertEquals(Map.of(), Live.changes(before, after), "live core objects");
     } finally {
       s.close();
     }

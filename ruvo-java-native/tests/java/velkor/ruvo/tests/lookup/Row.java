@@ -6,14 +6,15 @@ import java.util.function.Supplier;
  * One look-up of one native: on the Java side `variant`, which lacks the member looked up, the
  * scenario's call raises `exception` with `text` (or, for `text` null, succeeds).
  */
-record Row(String variant, Supplier<Scenario> scenario, String exception, String text, String unfreed) {
+record Row(String variant, Supplier<Scenario> scenario, String exception, String text, String unfreed,
+    boolean beforeCoreCall) {
   static final String NO_METHOD = "java.lang.NoSuchMethodException";
   static final String NO_CLASS = "java.lang.NoClassDefFoundError";
   static final String VM_NO_METHOD = "java.lang.NoSuchMethodError";
   static final String CANNOT_CREATE = "java.lang.Exception";
 
   static Row fails(String variant, Supplier<Scenario> scenario, String exception, String text) {
-    return new Row(variant, scenario, exception, text, null);
+    return new Row(variant, scenario, exception, text, null, false);
   }
 
   /**
@@ -21,7 +22,7 @@ record Row(String variant, Supplier<Scenario> scenario, String exception, String
    * pending, and the call stops there. Its text is the virtual machine's; it names the method.
    */
   static Row vmFails(String variant, Supplier<Scenario> scenario, String method) {
-    return new Row(variant, scenario, VM_NO_METHOD, method, null);
+    return new Row(variant, scenario, VM_NO_METHOD, method, null, false);
   }
 
   /**
@@ -29,7 +30,15 @@ record Row(String variant, Supplier<Scenario> scenario, String exception, String
    * objects only the missing member could have freed, so their count is not compared.
    */
   static Row succeeds(String variant, Supplier<Scenario> scenario, String unfreed) {
-    return new Row(variant, scenario, null, null, unfreed);
+    return new Row(variant, scenario, null, null, unfreed, false);
+  }
+
+  /**
+   * The same row for a native that builds Java objects but first reads a Java argument, where this
+   * look-up fails: the core is not called.
+   */
+  Row beforeCore() {
+    return new Row(variant, scenario, exception, text, unfreed, true);
   }
 
   String name() {
