@@ -71,10 +71,13 @@ final class Api {
     throw new AssertionError(target.getClass().getName() + " has no " + method);
   }
 
+  /** How the lists handed to natives are made: a plain copy unless a test asks for another shape. */
+  static java.util.function.Function<List<?>, List<?>> listShape = java.util.ArrayList::new;
+
   /** A new list of `items`, typed as whatever list of the Java side a native declares. */
   @SuppressWarnings("unchecked")
   static <T> List<T> listOf(List<?> items) {
-    return (List<T>) new java.util.ArrayList<>(items);
+    return (List<T>) listShape.apply(items);
   }
 
   /**

@@ -54,7 +54,7 @@ final class CardCalls {
           s.objects.add(Api.wrap(keyClass, maker.make(2)));
         })
         .call(() -> {
-          loader.load(s.a, null, List.copyOf(s.objects));
+          loader.load(s.a, null, Api.listOf(s.objects));
           return null;
         })
         .check(result -> assertEquals("2", Sim.lastArgument("Key_management_system::" + operation).split(" ")[0]))

@@ -72,7 +72,7 @@ final class ScheduleCalls {
           s.objects.add(timeRange("19:00", "20:00"));
         })
         .call(() -> {
-          ruvo_java_nativeJNI.WeekSchedule_setDaySchedule(s.a, null, 3, List.copyOf(s.objects));
+          ruvo_java_nativeJNI.WeekSchedule_setDaySchedule(s.a, null, 3, Api.listOf(s.objects));
           return null;
         })
         .check(result -> assertEquals(2, ((List<?>) ruvo_java_nativeJNI.WeekSchedule_getDaySchedule(s.a, null, 3))
@@ -126,7 +126,7 @@ final class ScheduleCalls {
           }
         })
         .call(() -> {
-          ruvo_java_nativeJNI.ScheduleManager_storeAccessSchedule(s.a, null, List.copyOf(s.objects));
+          ruvo_java_nativeJNI.ScheduleManager_storeAccessSchedule(s.a, null, Api.listOf(s.objects));
           return null;
         })
         .check(result -> assertEquals(2, SimSchedules.storedCount(s.device.id, false)))
@@ -175,7 +175,7 @@ final class ScheduleCalls {
           }
         })
         .call(() -> {
-          ruvo_java_nativeJNI.ScheduleManager_storeHolidaySchedule(s.a, null, List.copyOf(s.objects));
+          ruvo_java_nativeJNI.ScheduleManager_storeHolidaySchedule(s.a, null, Api.listOf(s.objects));
           return null;
         })
         .check(result -> assertEquals(2, SimSchedules.storedCount(s.device.id, true)))
