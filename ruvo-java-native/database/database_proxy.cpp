@@ -141,8 +141,9 @@ jobject message_list(JNIEnv* env, const std::vector<core::Dynamic_message>& mess
                                  "DynamicMessage.setFilename not found");
     b.set_time_range = find_method(env, b.message_class, "setTimeRange", "(Lvelkor/ruvo/api/TimeRange;)V", no_method,
                                    "DynamicMessage.setTimeRange not found");
-    Local<jclass> range_class(env, find_class(env, "velkor/ruvo/api/TimeRange", "java/lang/NoClassDefFoundError",
-                                              "velkor.ruvo.api.TimeRange not found"));
+    // A value class looked up to build objects is reported as every native reports one.
+    Local<jclass> range_class(
+        env, find_class(env, "velkor/ruvo/api/TimeRange", no_method, "velkor/ruvo/api/TimeRange not found"));
     b.range_class = range_class.get();
     b.range_init = find_method(env, b.range_class, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V", no_method,
                                "TimeRange constructor not found");

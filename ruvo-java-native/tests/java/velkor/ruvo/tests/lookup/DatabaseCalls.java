@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import java.util.List;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
+import velkor.ruvo.testing.SimLookup;
 import velkor.ruvo.testing.SimTerminal;
 
 /** The database proxy's natives that read or build Java objects, and the date-time settings' time zone. */
@@ -12,15 +13,20 @@ final class DatabaseCalls {
   private DatabaseCalls() {
   }
 
-  /** A DynamicMessage of the Java side over a native message with every part set. */
-  private static Object message(String id, int type, String text, String file, String start, String end) {
+  /** A native message with every part set. */
+  private static long nativeMessage(String id, int type, String text, String file, String start, String end) {
     long m = ruvo_java_nativeJNI.new_DynamicMessage__SWIG_1(id, type);
     ruvo_java_nativeJNI.DynamicMessage_setMessage__SWIG_0(m, null, text);
     ruvo_java_nativeJNI.DynamicMessage_setFilename(m, null, file);
     long range = ruvo_java_nativeJNI.new_TimeRange__SWIG_1(start, end);
     ruvo_java_nativeJNI.DynamicMessage_setTimeRange(m, null, range, null);
     ruvo_java_nativeJNI.delete_TimeRange(range);
-    return Api.wrap("DynamicMessage", m);
+    return m;
+  }
+
+  /** A DynamicMessage of the Java side over a native message with every part set. */
+  private static Object message(String id, int type, String text, String file, String start, String end) {
+    return Api.wrap("DynamicMessage", nativeMessage(id, type, text, file, start, end));
   }
 
   private static List<Object> messages() {
@@ -50,30 +56,25 @@ final class DatabaseCalls {
         });
   }
 
-  /**
-   * The messages of two users; with `stored` false the device holds none (the look-ups are made
-   * all the same), for a Java side that cannot make the messages to store.
-   */
-  static Scenario retrieveMessages(boolean stored) {
+  /** The messages of two users, stored without reading any Java object. */
+  static Scenario retrieveMessages() {
     Scenario.State s = new Scenario.State();
     return new Scenario("DatabaseProxy_retrieveDynamicMessages", "Database_proxy::retrieve_dynamic_messages", false)
-        .label(stored ? "of stored messages" : "with no message stored")
         .arrange(() -> {
           s.device = Device.vexa();
           s.a = ruvo_java_nativeJNI.Terminal_createDatabaseProxy(s.device.terminal, null, 0);
-          if (stored) {
-            List<Object> made = messages();
-            ruvo_java_nativeJNI.DatabaseProxy_addDynamicMessages(s.a, null, Api.listOf(made));
-            Api.deleteAll(made);
+          long[] made = {nativeMessage("0048", 1, "Hello", "", "20130807T160000", "20130807T170000"),
+              nativeMessage("7", 2, "", "m.jpg", "a", "b")};
+          SimLookup.addDynamicMessages(s.a, made);
+          for (long m : made) {
+            ruvo_java_nativeJNI.delete_DynamicMessage(m);
           }
         })
         .call(() -> ruvo_java_nativeJNI.DatabaseProxy_retrieveDynamicMessages(s.a, null, new String[] {"0048", "7"}))
         .check(result -> {
           List<?> list = (List<?>) result;
-          assertEquals(stored ? 2 : 0, list.size());
-          if (stored) {
-            assertEquals("m.jpg", Api.call(list.get(1), "getFilename"));
-          }
+          assertEquals(2, list.size());
+          assertEquals("m.jpg", Api.call(list.get(1), "getFilename"));
         })
         .release(result -> Api.deleteAll((List<?>) result))
         .close(() -> {

@@ -112,18 +112,17 @@ final class Rows {
 
   private static void database(List<Row> rows) {
     Supplier<Scenario> add = DatabaseCalls::addMessages;
-    Supplier<Scenario> stored = () -> DatabaseCalls.retrieveMessages(true);
-    Supplier<Scenario> none = () -> DatabaseCalls.retrieveMessages(false);
-    each(rows, "DynamicMessage", NO_METHOD, "velkor/ruvo/api/DynamicMessage not found", none);
-    each(rows, "DynamicMessage.new", NO_METHOD, "DynamicMessage constructor not found", stored, none);
-    each(rows, "DynamicMessage.setMessage", NO_METHOD, "DynamicMessage.setMessage not found", stored);
-    each(rows, "DynamicMessage.setFilename", NO_METHOD, "DynamicMessage.setFilename not found", stored);
-    each(rows, "DynamicMessage.setTimeRange", NO_METHOD, "DynamicMessage.setTimeRange not found", stored);
-    each(rows, "DynamicMessageType", NO_CLASS, "velkor.ruvo.api.DynamicMessageType not found", none);
+    Supplier<Scenario> retrieve = DatabaseCalls::retrieveMessages;
+    each(rows, "DynamicMessage", NO_METHOD, "velkor/ruvo/api/DynamicMessage not found", retrieve);
+    each(rows, "DynamicMessage.new", NO_METHOD, "DynamicMessage constructor not found", retrieve);
+    each(rows, "DynamicMessage.setMessage", NO_METHOD, "DynamicMessage.setMessage not found", retrieve);
+    each(rows, "DynamicMessage.setFilename", NO_METHOD, "DynamicMessage.setFilename not found", retrieve);
+    each(rows, "DynamicMessage.setTimeRange", NO_METHOD, "DynamicMessage.setTimeRange not found", retrieve);
+    each(rows, "DynamicMessageType", NO_CLASS, "velkor.ruvo.api.DynamicMessageType not found", retrieve);
     each(rows, "DynamicMessageType.swigToEnum", NO_METHOD, "velkor.ruvo.api.DynamicMessageType.swigToEnum not found",
-        none);
+        retrieve);
     each(rows, "DynamicMessage.new+DynamicMessageType.swigToEnum", NO_METHOD, "DynamicMessage constructor not found",
-        none);
+        retrieve);
     eachVm(rows, "DynamicMessage.getRecordId", "getRecordId", add);
     eachVm(rows, "DynamicMessage.getDynamicMessageType", "getDynamicMessageType", add);
     eachVm(rows, "DynamicMessageType.swigValue", "swigValue", add);
@@ -200,8 +199,10 @@ final class Rows {
     Supplier<Scenario> storeAccess = ScheduleCalls::storeAccess;
     Supplier<Scenario> retrieveHoliday = ScheduleCalls::retrieveHoliday;
     Supplier<Scenario> storeHoliday = ScheduleCalls::storeHoliday;
-    each(rows, "TimeRange", NO_METHOD, "velkor/ruvo/api/TimeRange not found", day, retrieveAccess, retrieveHoliday);
-    each(rows, "TimeRange.new", NO_METHOD, "TimeRange constructor not found", day, retrieveAccess, retrieveHoliday);
+    each(rows, "TimeRange", NO_METHOD, "velkor/ruvo/api/TimeRange not found", day, retrieveAccess, retrieveHoliday,
+        DatabaseCalls::retrieveMessages);
+    each(rows, "TimeRange.new", NO_METHOD, "TimeRange constructor not found", day, retrieveAccess, retrieveHoliday,
+        DatabaseCalls::retrieveMessages);
     each(rows, "TimeRange.getStartTime", NO_METHOD, "getStartTimeMethodId is null", setDay, storeAccess,
         storeHoliday, DatabaseCalls::addMessages);
     each(rows, "TimeRange.getEndTime", NO_METHOD, "getEndTimeMethodId is null", setDay, storeAccess, storeHoliday,
