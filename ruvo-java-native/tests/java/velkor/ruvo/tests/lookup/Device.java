@@ -5,7 +5,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** One simulated device of a family and a terminal connected to it over TCP. */
 final class Device {
-  static final String ADDRESS = "10.4.0.77";
+  static final String ADDRESS = "192.0.2.77";
   static final int TCP_PORT = 12077;
 
   final long id;
