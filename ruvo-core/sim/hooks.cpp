@@ -12,14 +12,16 @@
 
 namespace velkor::ruvo {
 
+// The counters are never destroyed: objects that outlive main (devices a registry keeps until
+// exit) still count themselves out when they go, whatever the order of static destruction.
 namespace {
 std::mutex& counts_mutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 std::map<std::string, std::atomic<long>>& counts() {
-    static std::map<std::string, std::atomic<long>> c;  // node-based: addresses stay valid
-    return c;
+    static auto* c = new std::map<std::string, std::atomic<long>>;  // node-based: addresses stay valid
+    return *c;
 }
 }  // namespace
 

@@ -16,6 +16,18 @@ std::shared_ptr<Device> Session::connected_device_share(const char* operation) c
     return device;
 }
 
+std::unique_ptr<Session> copy_session(const Session& session) {
+    auto copy = std::make_unique<Session>();
+    copy->device = session.device;
+    copy->connected = session.connected;
+    copy->kind = session.kind;
+    copy->protocol = session.protocol;
+    copy->fast = session.fast;
+    copy->timeout_ms = session.timeout_ms;
+    copy->version = session.version;
+    return copy;
+}
+
 Session& session_of(const Terminal& terminal) {
     if (!terminal.session_) throw Not_connected_exception("the terminal was moved to another one");
     return *terminal.session_;

@@ -10,13 +10,13 @@ std::size_t Users_database::find(const std::string& record_id) const {
     return it == index.end() ? records.size() : it->second;
 }
 
-void Users_database::put(const std::string& record_id, const Record& record) {
+void Users_database::put(const std::string& record_id, Record record) {
     const std::size_t at = find(record_id);
     if (at < records.size()) {
-        records[at] = record;
+        records[at] = std::move(record);
     } else {
         index.emplace(record_id, records.size());
-        records.push_back(record);
+        records.push_back(std::move(record));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "velkor/ruvo/desfire.h"
+#include "velkor/ruvo/mifare_profile.h"
 #include "velkor/ruvo/sim/hooks.h"
 
 namespace velkor::ruvo {
@@ -45,7 +47,15 @@ bool Unknown_card_profile::is_equal_impl(const Card_profile& other) const {
 
 namespace {
 Card_profile_set::Entry entry_of(const Card_profile& profile) {
-    return {profile.get_profile_type(), profile.get_read_data()};
+    return {profile.get_profile_type(), profile.get_read_data(), nullptr};
+}
+
+// A copy of a profile whose layout an encoder needs to place its rows on a card.
+std::shared_ptr<const Card_profile> layout_of(const Card_profile& profile) {
+    if (auto* desfire = dynamic_cast<const Desfire_profile*>(&profile))
+        return std::make_shared<Desfire_profile>(*desfire);
+    if (auto* mifare = dynamic_cast<const Mifare_profile*>(&profile)) return std::make_shared<Mifare_profile>(*mifare);
+    return nullptr;
 }
 
 bool same(const Card_profile_set::Entry& a, const Card_profile_set::Entry& b) {
@@ -60,8 +70,10 @@ Card_profile_set::Card_profile_set() {
 void Card_profile_set::add(const Card_profile& profile) {
     sim::operation("Card_profile_set::add");
     Entry entry = entry_of(profile);
-    if (std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return same(e, entry); }))
+    if (std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return same(e, entry); })) {
+        entry.layout = layout_of(profile);
         entries_.push_back(std::move(entry));
+    }
 }
 
 bool Card_profile_set::remove(const Card_profile& profile) {

@@ -131,11 +131,39 @@ Ip_version checked_version(Ip_version version) {
     return version;
 }
 
+// Authorized entries are listed for one version, or for every version when none is named.
+bool listed(Ip_version asked, const std::string& address) {
+    if (asked == NO_IP_VERSION) return true;
+    return stored_version(address) == checked_version(asked);
+}
+
 [[noreturn]] void refuse(const std::string& message, const std::string& identifier, Status_value code) {
     throw Invalid_entry_exception(message, identifier, code);
 }
 
 // --- device ---------------------------------------------------------------------------------
+
+// The registry file a key belongs to: the part of its name before the first '.' or '/'.
+std::string file_of(const std::string& key) {
+    return key.substr(0, key.find_first_of("./"));
+}
+
+// The gateway of a device on a /24 network: the first host of the network, or the last one when
+// the device is the first. None for an address that is not IPv4.
+std::string gateway_for(const std::string& address) {
+    const auto bytes = parse_ipv4(address);
+    if (!bytes) return {};
+    const std::string network = address.substr(0, address.rfind('.') + 1);
+    return network + ((*bytes)[3] == 1 ? "254" : "1");
+}
+
+// Adds a key next to the other keys of its registry file, so that files keep their keys together.
+void add_registry_key(Config_store& store, const std::string& key, const std::string& value) {
+    auto last_of_file = store.registry.end();
+    for (auto it = store.registry.begin(); it != store.registry.end(); ++it)
+        if (file_of(it->first) == file_of(key)) last_of_file = it;
+    store.registry.insert(last_of_file == store.registry.end() ? last_of_file : std::next(last_of_file), {key, value});
+}
 
 // The store of the device, with defaults that depend on the device set on first use. With the
 // device's mutex held.
@@ -148,8 +176,15 @@ Config_store& store_of(sim::Device& device) {
         ethernet.dhcp = false;
         ethernet.address = address;
         ethernet.mask = "255.255.255.0";
+        ethernet.gateway = gateway_for(address);
         ethernet.host_name = "terminal-" + device.settings().identity.serial_number;
         store.registry.emplace_back("network.ip_address", address);
+        // Each family has keys of its own: the screen's idle time-out on the newer terminals, the
+        // hour display on the older ones.
+        if (device.settings().family == sim::Family::vexa)
+            add_registry_key(store, "LCD_configuration.idle_screen_timeout", "300");
+        else
+            add_registry_key(store, "app/G.U.I/display hour", "0");
     }
     return store;
 }
@@ -188,11 +223,6 @@ std::optional<std::string> registry_value(const Config_store& store, const std::
     return std::nullopt;
 }
 
-// The registry file a key belongs to: the part of its name before the first '.' or '/'.
-std::string file_of(const std::string& key) {
-    return key.substr(0, key.find_first_of("./"));
-}
-
 std::vector<unsigned char> bytes_of(const std::string& text) {
     return std::vector<unsigned char>(text.begin(), text.end());
 }
@@ -220,10 +250,54 @@ Wifi_settings wifi_value(const Config_store::Wifi& w) {
 }
 
 std::shared_ptr<Time_zone_settings> zone_value(const Config_store::Time_zone& zone) {
+    if (zone.type == CUSTOM_TIME_ZONE) {
+        auto custom = std::make_shared<Custom_time_zone_settings>();
+        custom->set_observe_daylight_saving_time(zone.observe_dst);
+        custom->set_UTC_offset_in_quarter(zone.utc_offset_in_quarter);
+        custom->set_daylight_start_month(static_cast<Month_in_year>(zone.start_month));
+        custom->set_daylight_start_week_in_month(zone.start_week);
+        custom->set_daylight_start_day_in_week(static_cast<Day_in_week>(zone.start_day));
+        custom->set_daylight_start_hour_of_day(zone.start_hour);
+        custom->set_daylight_end_month(static_cast<Month_in_year>(zone.end_month));
+        custom->set_daylight_end_week_in_month(zone.end_week);
+        custom->set_daylight_end_day_in_week(static_cast<Day_in_week>(zone.end_day));
+        custom->set_daylight_end_hour_of_day(zone.end_hour);
+        return custom;
+    }
     auto predefined = std::make_shared<Predefined_time_zone_settings>();
     predefined->set_predefined_time_zone(zone.name);
     predefined->set_observe_daylight_saving_time(zone.observe_dst);
     return predefined;
+}
+
+// A custom zone's offset lies between UTC-12:00 and UTC+14:00; with daylight saving time, its
+// start and end are a month, a week of the month (1 to 5), a day of the week and an hour.
+Config_store::Time_zone custom_zone(const Custom_time_zone_settings& custom) {
+    Config_store::Time_zone zone;
+    zone.type = CUSTOM_TIME_ZONE;
+    zone.name.clear();
+    zone.observe_dst = custom.get_observe_daylight_saving_time();
+    zone.utc_offset_in_quarter = custom.get_UTC_offset_in_quarter();
+    zone.start_month = custom.get_daylight_start_month();
+    zone.start_week = custom.get_daylight_start_week_in_month();
+    zone.start_day = custom.get_daylight_start_day_in_week();
+    zone.start_hour = custom.get_daylight_start_hour_of_day();
+    zone.end_month = custom.get_daylight_end_month();
+    zone.end_week = custom.get_daylight_end_week_in_month();
+    zone.end_day = custom.get_daylight_end_day_in_week();
+    zone.end_hour = custom.get_daylight_end_hour_of_day();
+    if (zone.utc_offset_in_quarter < -48 || zone.utc_offset_in_quarter > 56)
+        refuse("UTC offset out of range", "time_zone", OPERATION_INVALID_ARGUMENT);
+    if (zone.observe_dst) {
+        auto valid_rule = [](int month, unsigned int week, int day, unsigned int hour) {
+            return month >= JANUARY && month <= DECEMBER && week >= 1 && week <= 5 && day >= SUNDAY &&
+                   day <= SATURDAY && hour <= 23;
+        };
+        if (!valid_rule(zone.start_month, zone.start_week, zone.start_day, zone.start_hour) ||
+            !valid_rule(zone.end_month, zone.end_week, zone.end_day, zone.end_hour))
+            refuse("invalid daylight saving time rule", "time_zone", OPERATION_INVALID_ARGUMENT);
+    }
+    return zone;
 }
 
 }  // namespace
@@ -256,11 +330,11 @@ void Config_proxy::delete_authorized_ip(const std::string& address) {
 std::vector<std::string> Config_proxy::retrieve_authorized_ips(Ip_version version) {
     sim::operation("Config_proxy::retrieve_authorized_ips");
     sim::record_argument("Config_proxy::retrieve_authorized_ips", std::to_string(static_cast<int>(version)));
-    checked_version(version);
+    if (version != NO_IP_VERSION) checked_version(version);
     return with_store(*this, [&](Config_store& s) {
         std::vector<std::string> result;
         for (const std::string& a : s.authorized_ips)
-            if (stored_version(a) == version) result.push_back(a);
+            if (listed(version, a)) result.push_back(a);
         return result;
     });
 }
@@ -268,11 +342,11 @@ std::vector<std::string> Config_proxy::retrieve_authorized_ips(Ip_version versio
 std::vector<Ip_range> Config_proxy::retrieve_authorized_ip_ranges(Ip_version version) {
     sim::operation("Config_proxy::retrieve_authorized_ip_ranges");
     sim::record_argument("Config_proxy::retrieve_authorized_ip_ranges", std::to_string(static_cast<int>(version)));
-    checked_version(version);
+    if (version != NO_IP_VERSION) checked_version(version);
     const auto ranges = with_store(*this, [](Config_store& s) { return s.authorized_ranges; });
     std::vector<Ip_range> result;
     for (const auto& r : ranges)
-        if (stored_version(r.start) == version) result.emplace_back(r.start, r.end);
+        if (listed(version, r.start)) result.emplace_back(r.start, r.end);
     return result;
 }
 
@@ -550,19 +624,24 @@ void Config_proxy::update_local_date_time_settings(const Date_time_settings& set
     sim::record_argument("Config_proxy::update_local_date_time_settings",
                          clock.date_time + "|" + std::to_string(clock.date_format) + "|" +
                              std::to_string(clock.time_format) + "|" + std::to_string(clock.hour_format));
-    if (!valid_date_time(clock.date_time)) refuse("invalid date and time", "date_time", OPERATION_INVALID_ARGUMENT);
+    // Settings that leave a display format unset, or set it to no format there is, are not a
+    // complete request: the caller's argument is refused before the device judges the values.
     if (clock.date_format < DATE_DISPLAY_DD_MM_YYYY || clock.date_format > DATE_DISPLAY_YY_MM_DD ||
         clock.time_format < TIME_DISPLAY_HH_MM || clock.time_format > TIME_DISPLAY_ANALOG ||
         clock.hour_format < TIME_HOUR_DISPLAY_12 || clock.hour_format > TIME_HOUR_DISPLAY_24)
-        refuse("display formats not set or out of range", "date_time", OPERATION_INVALID_ARGUMENT);
+        throw Argument_exception("display formats not set or out of range");
+    if (!valid_date_time(clock.date_time)) refuse("invalid date and time", "date_time", OPERATION_INVALID_ARGUMENT);
     bool keep_zone = zone == nullptr;
     if (!keep_zone) {
-        auto predefined = std::dynamic_pointer_cast<Predefined_time_zone_settings>(zone);
-        if (predefined == nullptr)
-            refuse("only predefined time zones are supported", "time_zone", OPERATION_NOT_SUPPORTED);
-        clock.zone.name = predefined->get_predefined_time_zone();
-        clock.zone.observe_dst = predefined->get_observe_daylight_saving_time();
-        if (!known_time_zone(clock.zone.name)) refuse("unknown time zone", "time_zone", OPERATION_INVALID_ARGUMENT);
+        if (auto predefined = std::dynamic_pointer_cast<Predefined_time_zone_settings>(zone)) {
+            clock.zone.name = predefined->get_predefined_time_zone();
+            clock.zone.observe_dst = predefined->get_observe_daylight_saving_time();
+            if (!known_time_zone(clock.zone.name)) refuse("unknown time zone", "time_zone", OPERATION_INVALID_ARGUMENT);
+        } else if (auto custom = std::dynamic_pointer_cast<Custom_time_zone_settings>(zone)) {
+            clock.zone = custom_zone(*custom);
+        } else {
+            refuse("unknown kind of time zone", "time_zone", OPERATION_NOT_SUPPORTED);
+        }
     }
     with_store(*this, [&](Config_store& s) {
         if (keep_zone) clock.zone = s.clock.zone;

@@ -121,14 +121,15 @@ void Database_proxy::create_database(Database_format format, unsigned int size) 
         if (family == sim::Family::vexa)
             throw Operation_not_supported_exception("users databases are built in", std::to_string(t.number),
                                                     OPERATION_NOT_SUPPORTED);
-        if (db.exists) refuse(t.number, "already exists", OPERATION_ALREADY_EXISTS);
         if (size == 0 || size > largest_database)
             refuse(t.number, "cannot hold " + std::to_string(size) + " users", OPERATION_INVALID_ARGUMENT);
+        // Creating over an existing database makes it anew, empty.
         db.exists = true;
         db.format = std::move(format);
         db.capacity = size;
         db.erase();
     });
+    made_ = true;
 }
 
 void Database_proxy::destroy_database() {
@@ -141,6 +142,7 @@ void Database_proxy::destroy_database() {
         db.erase();
         db.exists = false;
     });
+    made_ = false;
 }
 
 void Database_proxy::erase_database() {
@@ -181,7 +183,10 @@ unsigned int Database_proxy::get_field_count() const {
 
 bool Database_proxy::is_valid() const {
     const Target t = target(*this, "Database_proxy::is_valid");
-    return t.with([&](sim::Family, Users_database& db) { return db.exists; });
+    // An older terminal's database serves a proxy once that proxy has created it; the newer
+    // family's databases are built in.
+    return t.with(
+        [&](sim::Family family, Users_database& db) { return db.exists && (family == sim::Family::vexa || made_); });
 }
 
 std::string Database_proxy::get_timestamp() const {
@@ -197,40 +202,44 @@ Database_format Database_proxy::get_format() const {
 
 Status_set Database_proxy::add_users(const Record_set& records) {
     const Target t = target(*this, "Database_proxy::add_users");
-    const std::vector<Record> incoming = records_of(records);
+    // The set is walked once, each record copied only to be stored: sets of tens of thousands of
+    // users are added without copying them whole.
+    const std::vector<Record>& incoming = *records.records_;
     return t.with([&](sim::Family, Users_database& db) {
         existing(db, t.number);
-        std::set<std::string> fresh;
-        for (const Record& r : incoming)
-            if (db.find(r.get_record_id()) == db.records.size()) fresh.insert(r.get_record_id());
-        if (fresh.size() > db.capacity - db.records.size())
-            refuse(t.number,
-                   std::to_string(fresh.size()) + " new users, room for " +
-                       std::to_string(db.capacity - db.records.size()),
-                   OPERATION_FAIL);
-        // Stored templates, for the records that ask for the duplicate check.
+        std::size_t known = 0;
+        for (const auto& entry : db.index)
+            if (records.index_.count(entry.first) != 0) ++known;
+        const std::size_t fresh = incoming.size() - known;
+        const std::size_t room = db.capacity > db.records.size() ? db.capacity - db.records.size() : 0;
+        if (fresh > room)
+            refuse(t.number, std::to_string(fresh) + " new users, room for " + std::to_string(room), OPERATION_FAIL);
+        // The stored templates, gathered when the first record asks for the duplicate check; the
+        // records stored before it in this batch are in the database by then.
         std::set<std::vector<unsigned char>> stored;
-        const bool checking = std::any_of(incoming.begin(), incoming.end(), [](const Record& r) {
-            return r.get_no_check_on_template() == DUPLICATE_TEMPLATE_CHECK;
-        });
-        if (checking)
-            for (const Record& r : db.records)
-                for (auto& bytes : templates_of(r)) stored.insert(std::move(bytes));
+        bool gathered = false;
         Status_set result(OPERATION_OK);
         for (const Record& r : incoming) {
             const std::string id = r.get_record_id();
-            const std::vector<std::vector<unsigned char>> templates = templates_of(r);
+            const bool checking = r.get_no_check_on_template() == DUPLICATE_TEMPLATE_CHECK;
+            if (checking && !gathered) {
+                for (const Record& s : db.records)
+                    for (auto& bytes : templates_of(s)) stored.insert(std::move(bytes));
+                gathered = true;
+            }
             Status_value value = OPERATION_OK;
             if (r.check(db.format).get_global_status() != OPERATION_OK) {
                 value = OPERATION_INVALID_ARGUMENT;
-            } else if (r.get_no_check_on_template() == DUPLICATE_TEMPLATE_CHECK &&
-                       std::any_of(templates.begin(), templates.end(),
-                                   [&](const std::vector<unsigned char>& b) { return stored.count(b) != 0; })) {
-                value = OPERATION_ALREADY_EXISTS;
+            } else if (checking) {
+                const std::vector<std::vector<unsigned char>> templates = templates_of(r);
+                if (std::any_of(templates.begin(), templates.end(),
+                                [&](const std::vector<unsigned char>& b) { return stored.count(b) != 0; }))
+                    value = OPERATION_ALREADY_EXISTS;
             }
             if (value == OPERATION_OK) {
+                if (gathered)
+                    for (auto& bytes : templates_of(r)) stored.insert(std::move(bytes));
                 db.put(id, r);
-                if (checking) stored.insert(templates.begin(), templates.end());
             }
             finish(result, Status(id, value));
         }

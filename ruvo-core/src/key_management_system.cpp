@@ -145,6 +145,17 @@ std::string describe(const Contactless_seos_key&) {
     return "seos";
 }
 
+// Whether the device's reader and key store support a technology's keys; kinds that no setting
+// names are always supported.
+bool supports(const sim::Card_support& cards, const std::string& technology) {
+    if (technology == "desfire") return cards.desfire;
+    if (technology == "mifare") return cards.mifare;
+    if (technology == "iclass") return cards.iclass;
+    if (technology == "q3") return cards.q3_cards;
+    if (technology == "rsa") return cards.rsa_keys;
+    return true;
+}
+
 template <class Key>
 void load(const Key_management_system& kms, const char* operation, const char* technology,
           const std::vector<Key>& keys) {
@@ -152,7 +163,13 @@ void load(const Key_management_system& kms, const char* operation, const char* t
     std::string recorded = std::to_string(keys.size());
     for (const auto& key : keys) recorded += " " + describe(key);
     sim::record_argument(operation, recorded);
-    with_keys(kms, [&](Key_store& store, sim::Family) { store.loaded[technology] = keys.size(); });
+    sim::Service_access::device(kms).locked([&](sim::Device& d) {
+        if (!supports(d.settings().cards, technology))
+            throw Operation_not_supported_exception(
+                std::string("this terminal does not support ") + technology + " keys", operation,
+                OPERATION_NOT_SUPPORTED);
+        d.area<Key_store>().loaded[technology] = keys.size();
+    });
 }
 
 }  // namespace
@@ -200,8 +217,28 @@ void Key_management_system::reset_contactless_keys(const std::vector<Contactless
     std::string kinds;
     for (auto type : types) kinds += (kinds.empty() ? "" : " ") + std::to_string(static_cast<int>(type));
     sim::record_argument("Key_management_system::reset_contactless_keys", kinds);
-    with_keys(*this,
-              [&](Key_store&, sim::Family family) { refuse_reset_on_older_family(family, "reset_contactless_keys"); });
+    with_keys(*this, [&](Key_store& store, sim::Family family) {
+        refuse_reset_on_older_family(family, "reset_contactless_keys");
+        // Kinds the device does not know are passed over.
+        for (auto type : types) {
+            switch (type) {
+                case CONTACTLESS_KEYS_DESFIRE:
+                    store.loaded.erase("desfire");
+                    break;
+                case CONTACTLESS_KEYS_MIFARE:
+                    store.loaded.erase("mifare");
+                    break;
+                case CONTACTLESS_KEYS_ICLASS:
+                    store.loaded.erase("iclass");
+                    break;
+                case CONTACTLESS_KEYS_SEOS:
+                    store.loaded.erase("seos");
+                    break;
+                default:
+                    break;
+            }
+        }
+    });
 }
 
 Status_set Key_management_system::send_crypto_objects(const Crypto_object_set& objects) {

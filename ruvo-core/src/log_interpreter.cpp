@@ -77,7 +77,8 @@ std::vector<unsigned char> Log_interpreter::serialize_as_text(Text_log_format fo
     sim::operation("Log_interpreter::serialize_as_text");
     sim::record_argument("Log_interpreter::serialize_as_text", std::to_string(format));
     if (format != TEXT_LOG_FORMAT_V1) throw Argument_exception("unknown text log format");
-    std::string text;
+    // A header line, so that even a log without lines has a text form.
+    std::string text = "log v1, " + std::to_string(lines_.size()) + " lines\n";
     for (std::size_t i = 0; i < lines_.size(); ++i) text += std::to_string(i) + " " + hex(lines_[i]) + "\n";
     return bytes_of(text);
 }

@@ -14,6 +14,7 @@
 #include "velkor/ruvo/sim/hooks.h"
 #include "velkor/ruvo/sim/log_store.h"
 #include "velkor/ruvo/sim/services.h"
+#include "velkor/ruvo/tolm_log_entries.h"
 #include "velkor/ruvo/transaction_log.h"
 
 namespace velkor::ruvo {
@@ -80,6 +81,47 @@ std::vector<unsigned char> raw_line(const Log_store::Line& line) {
     return bytes;
 }
 
+// The entry a line decodes into on each family. The older family's action says which of its three
+// logs the line belongs to: 1 an identification, 2 an authentication, 3 an event of the biometric
+// database (a user added); the newer family logs every line as a transaction of that action.
+std::shared_ptr<Log_entry> decoded(const Log_store::Line& line, sim::Family family) {
+    if (family == sim::Family::vexa) {
+        Transaction_values values;
+        values.action_status = OPERATION_LOG_STATUS_SUCCESS;
+        values.date = line.date;
+        values.action = Log_action(line.action);
+        values.user_id = line.user_id;
+        values.available_fields = {"user_id", "date", "action"};
+        return std::make_shared<Vexa_transaction_log_entry>(values);
+    }
+    switch (line.action) {
+        case 2: {
+            Tolm_authentication_values values;
+            values.date = line.date;
+            values.action_type_event = AUTHENTICATION_LOG_EVENT_BIO;
+            values.action_type_attendance = ATTENDANCE_ACTION_TYPE_OUT;
+            values.user_id = line.user_id;
+            values.biometric_data_count = 2;
+            return std::make_shared<Tolm_authentication_log_entry>(ENTRY_TYPE_AUTHENTICATION, values);
+        }
+        case 3: {
+            Tolm_bio_events_values values;
+            values.action_type_event = BIOMETRIC_DATABASE_LOG_EVENT_ADD_USER;
+            values.date = line.date;
+            values.user_id = line.user_id;
+            return std::make_shared<Tolm_bio_events_log_entry>(ENTRY_TYPE_BIO_EVENTS, values);
+        }
+        default: {
+            Tolm_identification_values values;
+            values.date = line.date;
+            values.action_type_event = line.action == 1 ? IDENTIFICATION_LOG_EVENT_BIO : IDENTIFICATION_LOG_EVENT_NONE;
+            values.action_type_attendance = line.action == 1 ? ATTENDANCE_ACTION_TYPE_IN : ATTENDANCE_ACTION_TYPE_NONE;
+            values.user_id = line.user_id;
+            return std::make_shared<Tolm_identification_log_entry>(ENTRY_TYPE_IDENTIFICATION, values);
+        }
+    }
+}
+
 const std::vector<std::string>& log_fields() {
     static const std::vector<std::string> fields = {"user_id", "date", "action", "photo", "read"};
     return fields;
@@ -114,6 +156,10 @@ std::shared_ptr<Log_information> Log_proxy::retrieve_log_information(const Crite
         if (family == sim::Family::tolm) {
             Tolm_log_values values;
             values.current_line_index = static_cast<unsigned int>(store.lines.size());
+            // The lines of action 3 are the events of the biometric database (see decoded()).
+            values.bio_events_number_of_lines = static_cast<unsigned int>(std::count_if(
+                store.lines.begin(), store.lines.end(), [](const Log_store::Line& line) { return line.action == 3; }));
+            values.is_bio_events_log_exist = values.bio_events_number_of_lines != 0;
             return std::make_shared<Tolm_log_information>(values);
         }
         return std::make_shared<Vexa_log_information>(10000, lines);
@@ -128,10 +174,14 @@ Log_interpreter Log_proxy::retrieve_logs(const Criteria& criteria, const std::ve
     for (const auto& field : fields)
         if (std::find(log_fields().begin(), log_fields().end(), field) == log_fields().end())
             throw Argument_exception("unknown log field: " + field);
-    return with_store(*this, [&](Log_store& store, sim::Family) {
+    return with_store(*this, [&](Log_store& store, sim::Family family) {
+        std::vector<std::shared_ptr<Log_entry>> entries;
         std::vector<std::vector<unsigned char>> raw;
-        for (std::size_t i : selected(store, criteria)) raw.push_back(raw_line(store.lines[i]));
-        return Log_interpreter({}, std::move(raw));
+        for (std::size_t i : selected(store, criteria)) {
+            entries.push_back(decoded(store.lines[i], family));
+            raw.push_back(raw_line(store.lines[i]));
+        }
+        return Log_interpreter(std::move(entries), std::move(raw));
     });
 }
 

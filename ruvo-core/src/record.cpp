@@ -12,12 +12,6 @@ std::string out_of_range(unsigned int index, std::size_t size) {
     return "no biometric data at index " + std::to_string(index) + " of " + std::to_string(size);
 }
 
-// The field of the format named `name`, or null.
-const Database_field* format_field(const std::vector<Database_field>& fields, const std::string& name) {
-    for (const auto& f : fields)
-        if (f.get_name() == name) return &f;
-    return nullptr;
-}
 }  // namespace
 
 Record::Record() {
@@ -26,13 +20,13 @@ Record::Record() {
 
 Record::Record(const std::string& record_id) : record_id_(record_id) {
     sim::operation("Record::Record");
-    sim::record_argument("Record::Record", record_id);
+    if (sim::hooks_active()) sim::record_argument("Record::Record", record_id);
 }
 
 Record::Record(const std::string& record_id, Duplicate_template_detection detection)
     : record_id_(record_id), no_check_(detection) {
     sim::operation("Record::Record");
-    sim::record_argument("Record::Record", record_id + ":" + std::to_string(detection));
+    if (sim::hooks_active()) sim::record_argument("Record::Record", record_id + ":" + std::to_string(detection));
 }
 
 Record::~Record() = default;
@@ -101,7 +95,7 @@ std::vector<std::string> Record::get_user_data_names_list() const {
 
 std::vector<unsigned char> Record::get_user_data_field(const std::string& name) const {
     sim::operation("Record::get_user_data_field");
-    sim::record_argument("Record::get_user_data_field", name);
+    if (sim::hooks_active()) sim::record_argument("Record::get_user_data_field", name);
     auto it = find_field(name);
     if (it == user_data_.end()) throw Argument_exception("the record has no user data field named " + name);
     return it->second;
@@ -109,7 +103,8 @@ std::vector<unsigned char> Record::get_user_data_field(const std::string& name) 
 
 void Record::set_user_data_field(const std::string& name, const std::vector<unsigned char>& value) {
     sim::operation("Record::set_user_data_field");
-    sim::record_argument("Record::set_user_data_field", name + ":" + std::to_string(value.size()));
+    if (sim::hooks_active())
+        sim::record_argument("Record::set_user_data_field", name + ":" + std::to_string(value.size()));
     auto it = find_field(name);
     if (it == user_data_.end())
         user_data_.emplace_back(name, value);
@@ -127,8 +122,7 @@ void Record::delete_user_data_field(const std::string& name) {
 
 Status_set Record::check(const Database_format& format) const {
     sim::operation("Record::check");
-    std::vector<Database_field> fields;
-    for (unsigned int i = 0; i < format.get_fields_count(); ++i) fields.push_back(format.get_field(i));
+    const std::vector<Database_field>& fields = format.fields_;
 
     Status_set result(OPERATION_OK);
     auto fail = [&](const std::string& item, Status_value value) {
@@ -140,10 +134,12 @@ Status_set Record::check(const Database_format& format) const {
     if (bio_data_.size() < format.get_bio_data_min_count() || bio_data_.size() > format.get_bio_data_max_count())
         fail("bio_data", OPERATION_INVALID_ARGUMENT);
     for (const auto& [name, value] : user_data_) {
-        const Database_field* field = format_field(fields, name);
+        const Database_field* field = nullptr;
+        for (const auto& f : fields)
+            if (f.name_ == name) field = &f;
         if (field == nullptr)
             fail(name, OPERATION_NOT_FOUND);
-        else if (value.size() > field->get_size())
+        else if (value.size() > field->size_)
             fail(name, OPERATION_INVALID_ARGUMENT);
     }
     return result;
@@ -171,17 +167,23 @@ Record_set::Record_set() {
 
 Record_set::~Record_set() = default;
 
+std::vector<Record>& Record_set::own_records() {
+    if (records_.use_count() > 1) records_ = std::make_shared<std::vector<Record>>(*records_);
+    return *records_;
+}
+
 void Record_set::add(const Record& record) {
     sim::operation("Record_set::add");
-    const std::string id = record.record_id_;
-    sim::record_argument("Record_set::add", id);
+    const std::string& id = record.record_id_;
+    if (sim::hooks_active()) sim::record_argument("Record_set::add", id);
+    std::vector<Record>& records = own_records();
     auto it = index_.find(id);
     if (it != index_.end()) {
-        records_[it->second] = record;
+        records[it->second] = record;
         return;
     }
-    records_.push_back(record);
-    index_.emplace(id, records_.size() - 1);
+    records.push_back(record);
+    index_.emplace(id, records.size() - 1);
 }
 
 bool Record_set::remove(const std::string& record_id) {
@@ -190,7 +192,8 @@ bool Record_set::remove(const std::string& record_id) {
     auto it = index_.find(record_id);
     if (it == index_.end()) return false;
     const std::size_t position = it->second;
-    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(position));
+    std::vector<Record>& records = own_records();
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(position));
     index_.erase(it);
     for (auto& entry : index_)
         if (entry.second > position) --entry.second;
@@ -205,29 +208,29 @@ bool Record_set::contains(const std::string& record_id) {
 
 unsigned long long Record_set::count() {
     sim::operation("Record_set::count");
-    return records_.size();
+    return records_->size();
 }
 
 void Record_set::clear() {
     sim::operation("Record_set::clear");
-    records_.clear();
+    records_ = std::make_shared<std::vector<Record>>();
     index_.clear();
 }
 
 Record Record_set::get_record(const std::string& record_id) const {
     sim::operation("Record_set::get_record");
-    sim::record_argument("Record_set::get_record", record_id);
+    if (sim::hooks_active()) sim::record_argument("Record_set::get_record", record_id);
     auto it = index_.find(record_id);
     if (it == index_.end()) throw Argument_exception("the set holds no record " + record_id);
-    return records_[it->second];
+    return (*records_)[it->second];
 }
 
 Status_set Record_set::check(const Database_format& format, unsigned int max_records) const {
     sim::operation("Record_set::check");
     sim::record_argument("Record_set::check", std::to_string(max_records));
-    if (records_.size() > max_records) return Status_set(OPERATION_FAIL);
+    if (records_->size() > max_records) return Status_set(OPERATION_FAIL);
     Status_set result(OPERATION_OK);
-    for (const auto& record : records_) {
+    for (const auto& record : *records_) {
         const bool valid = record.check(format).get_global_status() == OPERATION_OK;
         result.add(Status(record.record_id_, valid ? OPERATION_OK : OPERATION_INVALID_ARGUMENT));
         if (!valid) result.set_global_status(OPERATION_ERROR);
@@ -237,7 +240,7 @@ Status_set Record_set::check(const Database_format& format, unsigned int max_rec
 
 Record_set_iterator Record_set::iterator() const {
     sim::operation("Record_set::iterator");
-    return Record_set_iterator(std::make_shared<const std::vector<Record>>(records_));
+    return Record_set_iterator(records_);
 }
 
 }  // namespace velkor::ruvo

@@ -18,6 +18,12 @@ Terminal::Terminal() : session_(std::make_unique<sim::Session>()) {
 // Moving raises nothing: the session changes hands, and the source is left empty.
 Terminal::Terminal(Terminal&& other) noexcept : session_(std::move(other.session_)), live_(other.live_) {}
 
+Terminal::Terminal(const Terminal& other) : live_(other.live_) {
+    sim::operation("Terminal::Terminal(copy)");
+    // A copy of a moved-from terminal is empty as well.
+    if (other.session_) session_ = sim::copy_session(*other.session_);
+}
+
 Terminal::~Terminal() = default;
 
 void* Terminal::operator new(std::size_t size) {

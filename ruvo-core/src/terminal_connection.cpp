@@ -1,11 +1,17 @@
 // Terminal: connecting to a device and exchanging raw command frames with it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 #include "velkor/ruvo/event_handlers.h"
 #include "velkor/ruvo/exceptions.h"
+#include "velkor/ruvo/services.h"
+#include "velkor/ruvo/sim/config_store.h"
 #include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/key_store.h"
+#include "velkor/ruvo/sim/maintenance_store.h"
 #include "velkor/ruvo/sim/registry.h"
 #include "velkor/ruvo/sim/session.h"
 #include "velkor/ruvo/sim/synthetic.h"
@@ -43,8 +49,36 @@ void check_certificate(const char* what, const std::string& path, const std::vec
         throw Security_exception(std::string("cannot read the ") + what + " " + path, "tls", OPERATION_NOT_FOUND);
 }
 
-void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls) {
+// What the device needs before it answers on its TLS port: the TLS connection mode switched on in
+// its registry, certificates loaded, and the passphrase held for PASSPHRASE_TLS_CLIENT opening
+// the loaded bundle.
+struct Tls_readiness {
+    bool mode_on = false;
+    bool certificates_loaded = false;
+    bool bundle_opens = false;
+};
+
+Tls_readiness tls_readiness(sim::Device& d) {
+    Tls_readiness ready;
+    const auto& registry = d.area<sim::Config_store>().registry;
+    const auto mode = std::find_if(registry.begin(), registry.end(),
+                                   [](const auto& entry) { return entry.first == "in_channel.SSL_conn_mode"; });
+    ready.mode_on = mode != registry.end() && mode->second == "1";
+    ready.certificates_loaded = d.area<sim::Maintenance_state>().certificates_loaded;
+    sim::Key_store& keys = d.area<sim::Key_store>();
+    for (const auto& [id, value] : keys.initial_passphrases) keys.passphrases.emplace(id, value);
+    const auto slot = keys.passphrases.find(PASSPHRASE_TLS_CLIENT);
+    ready.bundle_opens = slot != keys.passphrases.end() && slot->second == d.settings().tls.bundle_passphrase;
+    return ready;
+}
+
+void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls, const Tls_readiness& ready) {
     if (!tls.enabled) throw Connection_failed_exception("the terminal does not accept TLS connections");
+    if (!ready.mode_on) throw Connection_failed_exception("the terminal's TLS connection mode is off");
+    if (!ready.certificates_loaded)
+        throw Security_exception("the terminal has no certificates loaded", "tls", OPERATION_FAIL);
+    if (!ready.bundle_opens)
+        throw Security_exception("the terminal cannot open its certificate bundle", "tls", OPERATION_FAIL);
     check_certificate("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
     check_certificate("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
     if (p.get_client_cert_passphrase() != tls.client_passphrase)
@@ -78,9 +112,10 @@ void open_session(sim::Session& session, const Connection_parameters& parameters
     std::shared_ptr<sim::Device> device = sim::find_device(key);
     if (!device) throw Connection_failed_exception("no terminal answers over " + parameters.to_log_str());
 
-    const auto [family, tls] =
-        device->locked([](sim::Device& d) { return std::make_pair(d.settings().family, d.settings().tls); });
-    if (key.kind == sim::Reach_kind::tls) check_tls(dynamic_cast<const Ssl_connection_parameters&>(parameters), tls);
+    const auto [family, tls, ready] = device->locked(
+        [](sim::Device& d) { return std::make_tuple(d.settings().family, d.settings().tls, tls_readiness(d)); });
+    if (key.kind == sim::Reach_kind::tls)
+        check_tls(dynamic_cast<const Ssl_connection_parameters&>(parameters), tls, ready);
     if (static_cast<int>(protocol) != static_cast<int>(family))
         throw Connection_failed_exception("the terminal refuses application protocol " +
                                           std::to_string(static_cast<int>(protocol)));

@@ -101,14 +101,35 @@ RUVO_NATIVE(void, DesfireApplication_1addFile)(JNIEnv* env, jclass, jlong self, 
     });
 }
 
+// The files come back as new DesfireFile objects. Every Java member is looked up once the core has
+// returned the files and before the first file is read, so a missing one is reported even for an
+// application without files. Should building stop part-way, the files already made are freed.
 RUVO_NATIVE(jobject, DesfireApplication_1getFiles)(JNIEnv* env, jclass, jlong self, jobject) {
     return guarded<jobject>(env, [&] {
         const Application& application = receiver<Application>(env, self);
-        const auto files = translated(env, [&] { return desfire::files_values(application.get_files()); });
-        return list_result(
-            env, files, {"Invalid constructor DesfireFile", "arrayList.Add not found"},
-            [env] { return desfire::Java_files(env); },
-            [](const desfire::Java_files& java, const desfire::File_values& v) { return java.make(v); });
+        const std::vector<core::Desfire_file> files = translated(env, [&] { return application.get_files(); });
+        detail::Array_list list =
+            detail::new_array_list(env, {"Invalid constructor DesfireFile", "arrayList.Add not found"});
+        Local<> owner(env, list.list);
+        const Java_constructor file_class = desfire::java_file_class(env);
+        const Java_enum security = desfire::java_file_security(env);
+        const Java_enum key_number = desfire::java_key_numbers(env);
+        const desfire::File_members java{file_class, security, key_number};
+        try {
+            for (const auto& file : files) {
+                Local<> element(env, desfire::new_java_file(env, java, file));
+                try {
+                    detail::add_to_list(env, list, element.get());
+                } catch (...) {
+                    dispose_proxy(env, element.get());
+                    throw;
+                }
+            }
+        } catch (...) {
+            dispose_list_elements(env, list.list);
+            throw;
+        }
+        return owner.release();
     });
 }
 

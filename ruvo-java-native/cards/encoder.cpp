@@ -22,7 +22,8 @@ auto with_set(JNIEnv* env, jlong self, jlong set, Member member) {
     return translated(env, [&] { return (encoder.*member)(profiles); });
 }
 
-// A Java object of the first listed class the result is; an empty result is no class either.
+// A Java object of the first listed class the result is, over a holder of that class; an empty
+// result is no class either.
 template <class Base, class... D>
 jobject most_derived(JNIEnv* env, const std::shared_ptr<Base>& result, const char* unrecognized, As<D>... cases) {
     if (!result) stop_with(env, "java/lang/Exception", unrecognized);
@@ -42,11 +43,12 @@ RUVO_NATIVE(void, Encoder_1writeCard)(JNIEnv* env, jclass, jlong self, jobject, 
 RUVO_NATIVE(jobject, Encoder_1readCard)(JNIEnv* env, jclass, jlong self, jobject, jlong set, jobject) {
     return guarded<jobject>(env, [&] {
         const std::shared_ptr<core::Card_profile> profile = with_set(env, self, set, &core::Encoder::read_card);
+        // Tested in this order: a profile of two kinds at once takes the one listed first.
         return most_derived(env, profile, "Unrecognized CardProfile type",
-                            as<core::Unknown_card_profile>("velkor/ruvo/api/UnknownCardProfile"),
-                            as<core::Iclass_profile>("velkor/ruvo/api/IclassProfile"),
+                            as<core::Desfire_profile>("velkor/ruvo/api/DesfireProfile"),
                             as<core::Mifare_profile>("velkor/ruvo/api/MifareProfile"),
-                            as<core::Desfire_profile>("velkor/ruvo/api/DesfireProfile"));
+                            as<core::Iclass_profile>("velkor/ruvo/api/IclassProfile"),
+                            as<core::Unknown_card_profile>("velkor/ruvo/api/UnknownCardProfile"));
     });
 }
 

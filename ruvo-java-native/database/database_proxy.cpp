@@ -46,14 +46,21 @@ jlong write_users(JNIEnv* env, jlong self, jlong set, core::Status_set (Proxy::*
 
 // --- dynamic messages read from Java ----------------------------------------------------------
 
+// A time range's getters are refused in the form every reader of time ranges uses.
+std::string time_of(JNIEnv* env, jobject range, jclass cls, const char* getter, const char* missing) {
+    const jmethodID id = env->GetMethodID(cls, getter, "()Ljava/lang/String;");
+    if (id == nullptr) stop_with(env, "java/lang/NoSuchMethodException", missing);
+    Local<jstring> value(env, static_cast<jstring>(env->CallObjectMethod(range, id)));
+    stop_if_pending(env);
+    if (value.get() == nullptr) stop_with_null_pointer(env, (std::string(getter) + " returned null").c_str());
+    return string_arg(env, value.get());
+}
+
 core::Time_range time_range_of(JNIEnv* env, const Java_object& message) {
     Local<> range(env, message.get_object("getTimeRange", "()Lvelkor/ruvo/api/TimeRange;"));
-    Java_object period(env, range.get());
-    const std::string start = period.get_string("getStartTime");
     Local<jclass> cls(env, env->GetObjectClass(range.get()));
-    if (env->GetMethodID(cls.get(), "getEndTime", "()Ljava/lang/String;") == nullptr)
-        stop_with(env, "java/lang/NoSuchMethodException", "getEndTimeMethodId is null");
-    const std::string end = period.get_string("getEndTime");
+    const std::string start = time_of(env, range.get(), cls.get(), "getStartTime", "getStartTimeMethodId is null");
+    const std::string end = time_of(env, range.get(), cls.get(), "getEndTime", "getEndTimeMethodId is null");
     return translated(env, [&] { return core::Time_range(start, end); });
 }
 
@@ -134,8 +141,9 @@ jobject message_list(JNIEnv* env, const std::vector<core::Dynamic_message>& mess
                                  "DynamicMessage.setFilename not found");
     b.set_time_range = find_method(env, b.message_class, "setTimeRange", "(Lvelkor/ruvo/api/TimeRange;)V", no_method,
                                    "DynamicMessage.setTimeRange not found");
-    Local<jclass> range_class(env, find_class(env, "velkor/ruvo/api/TimeRange", "java/lang/NoClassDefFoundError",
-                                              "velkor.ruvo.api.TimeRange not found"));
+    // A value class looked up to build objects is reported as every native reports one.
+    Local<jclass> range_class(
+        env, find_class(env, "velkor/ruvo/api/TimeRange", no_method, "velkor/ruvo/api/TimeRange not found"));
     b.range_class = range_class.get();
     b.range_init = find_method(env, b.range_class, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V", no_method,
                                "TimeRange constructor not found");

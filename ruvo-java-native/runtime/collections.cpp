@@ -231,6 +231,62 @@ Java_constructor::Java_constructor(JNIEnv* env, const char* class_path, const ch
       class_(env, find_class(env, class_path, exception_class, no_class_text)),
       constructor_(find_method(env, class_.get(), "<init>", descriptor, exception_class, no_constructor_text)) {}
 
+// --- Java proxies a native makes and drops --------------------------------------------------
+
+namespace {
+// Sets a pending exception aside for the length of a scope and raises it again at its end.
+class Pending_exception {
+public:
+    explicit Pending_exception(JNIEnv* env) : env_(env), saved_(env->ExceptionOccurred()) {
+        if (saved_ != nullptr) env_->ExceptionClear();
+    }
+    Pending_exception(const Pending_exception&) = delete;
+    Pending_exception& operator=(const Pending_exception&) = delete;
+    ~Pending_exception() {
+        env_->ExceptionClear();
+        if (saved_ == nullptr) return;
+        env_->Throw(saved_);
+        env_->DeleteLocalRef(saved_);
+    }
+
+private:
+    JNIEnv* env_;
+    jthrowable saved_;
+};
+
+void dispose_one(JNIEnv* env, jobject proxy) {
+    if (proxy == nullptr) return;
+    Local<jclass> cls(env, env->GetObjectClass(proxy));
+    const jmethodID release = env->GetMethodID(cls.get(), "delete", "()V");
+    if (release == nullptr) {
+        env->ExceptionClear();
+        return;
+    }
+    env->CallVoidMethod(proxy, release);
+    env->ExceptionClear();
+}
+}  // namespace
+
+void dispose_proxy(JNIEnv* env, jobject proxy) noexcept {
+    Pending_exception pending(env);
+    dispose_one(env, proxy);
+}
+
+void dispose_list_elements(JNIEnv* env, jobject list) noexcept {
+    if (list == nullptr) return;
+    Pending_exception pending(env);
+    Local<jclass> cls(env, env->GetObjectClass(list));
+    const jmethodID size = env->GetMethodID(cls.get(), "size", "()I");
+    const jmethodID get = size == nullptr ? nullptr : env->GetMethodID(cls.get(), "get", "(I)Ljava/lang/Object;");
+    if (get == nullptr) return;
+    const jint n = env->CallIntMethod(list, size);
+    for (jint i = 0; i < n && !env->ExceptionCheck(); ++i) {
+        Local<> element(env, env->CallObjectMethod(list, get, i));
+        if (env->ExceptionCheck()) break;
+        dispose_one(env, element.get());
+    }
+}
+
 // --- lists and maps -------------------------------------------------------------------------
 
 namespace detail {

@@ -168,6 +168,16 @@ private:
 template <class K, class V, class MakeKey, class MakeValue>
 jobject map_result(JNIEnv* env, const std::map<K, V>& entries, MakeKey make_key, MakeValue make_value);
 
+// --- Java proxies a native makes and drops --------------------------------------------------
+
+// Frees the native object of a Java proxy through its delete(), for a proxy that a native made
+// through a public Java constructor and drops: such proxies own their native objects and nothing
+// else would free them. A proxy class without delete() is left as it is. A pending exception
+// stays pending; a failure of delete() itself is dropped.
+void dispose_proxy(JNIEnv* env, jobject proxy) noexcept;
+// The same for every element of a java.util.List the native made and drops.
+void dispose_list_elements(JNIEnv* env, jobject list) noexcept;
+
 // --- proxy objects built by a native --------------------------------------------------------
 
 template <class D>
@@ -214,10 +224,11 @@ jobject new_object_with_holder(JNIEnv* env, const char* class_path, jlong holder
 template <class T, class Read>
 std::vector<T> list_arg(JNIEnv* env, jobject list, Read read) {
     if (list == nullptr) stop_with_null_pointer(env, "null list");
+    // The count is the list's own answer: it only bounds the loop, and the vector grows with the
+    // elements actually read, never by room reserved from the count.
     const jint n = detail::list_size(env, list);
     const jmethodID get = detail::list_get_method(env, list);
     std::vector<T> values;
-    values.reserve(static_cast<std::size_t>(n));
     for (jint i = 0; i < n; ++i) {
         Local<> element(env, env->CallObjectMethod(list, get, i));
         stop_if_pending(env);

@@ -89,7 +89,7 @@ char* copy_text(const char* text, bool slashes) {
 }
 }  // namespace
 
-DirectorException::DirectorException(JNIEnv* e, jthrowable t) : env(e), throwable(t) {
+DirectorException::DirectorException(JNIEnv* env, jthrowable throwable) {
     if (env == nullptr || throwable == nullptr) return;
     env->ExceptionClear();
     try {
@@ -126,8 +126,7 @@ DirectorException::DirectorException(JNIEnv* e, jthrowable t) : env(e), throwabl
     }
 }
 
-DirectorException::DirectorException(const DirectorException& other)
-    : std::exception(other), env(other.env), throwable(other.throwable) {
+DirectorException::DirectorException(const DirectorException& other) : std::exception(other) {
     class_name = copy_text(other.class_name, false);
     try {
         message = copy_text(other.message, false);

@@ -44,7 +44,10 @@ public:
     ruvo_jni::Java_peer_ref peer;
 };
 
-// A Java exception thrown by a handler, carried back to whoever raised the event.
+// A Java exception thrown by a handler, carried back to whoever raised the event. It is built from
+// the throwable (class name and message) and keeps no reference to it: the exception may be caught
+// on another thread, or long after the upcall's local references are gone, and the upcall gives its
+// reference back at once so that many failed events within one native call cannot pile them up.
 class DirectorException : public std::exception {
 public:
     DirectorException(JNIEnv* env, jthrowable throwable);
@@ -56,12 +59,12 @@ public:
     const char* java_class_name() const { return class_name; }
 
 private:
-    JNIEnv* env;
-    jthrowable throwable;
     char* class_name = nullptr;
     char* message = nullptr;
 };
 
+// Clears the pending exception `throwable` and throws a DirectorException built from it. The
+// reference stays the caller's to delete.
 [[noreturn]] void throw_director_exception(JNIEnv* env, jthrowable throwable);
 
 }  // namespace Swig

@@ -84,7 +84,9 @@ void SwigDirector_ImageEventHandler::on_image_event(const std::vector<unsigned c
             Image_event_handler::on_image_event(image, width, height, resolution, bits_per_pixel, compression, quality);
         },
         [&](JNIEnv* env, jobject peer, jmethodID method) {
-            Local_ref_releaser bytes(env, new_java_byte_array(env, image.data(), static_cast<jint>(image.size())));
+            // An image larger than a Java array, or one the VM has no room for, fails the event:
+            // the handler never sees a cut image.
+            Local_ref_releaser bytes(env, new_java_byte_array(env, image.data(), image.size()));
             if (bytes.ref == nullptr) return;
             env->CallStaticVoidMethod(jni_class_ref, method, peer, bytes.ref, jint{width}, jint{height},
                                       jint{resolution}, jint{bits_per_pixel}, static_cast<jint>(compression),

@@ -42,11 +42,15 @@ public:
         }();
         if (base_class == nullptr) return;
         static const jmethodID base_method = env->GetMethodID(base_class, traits.method, traits.descriptor);
+        // A base class without its handler method: the connect that looked it up ends here, with
+        // the NoSuchMethodError pending for its caller, rather than go on calling into the VM with
+        // an exception pending. Later connects find nothing pending and connect without override.
+        if (env->ExceptionCheck()) return;
         if (!set_java_peer(env, java_object, memory_owned, weak_requested)) return;
         override_flags[0] = false;
-        if (env->IsSameObject(base_class, java_class)) return;
+        if (base_method == nullptr || env->IsSameObject(base_class, java_class)) return;
         const jmethodID method = env->GetMethodID(java_class, traits.method, traits.descriptor);
-        override_flags[0] = base_method != nullptr && method != base_method;
+        override_flags[0] = method != base_method;
         env->ExceptionClear();
     }
 
@@ -77,7 +81,10 @@ protected:
         } else {
             call_java(env, java_peer.ref, method);
         }
-        if (jthrowable thrown = env->ExceptionOccurred()) Swig::throw_director_exception(env, thrown);
+        // The exception is built from the throwable before the reference is given back on the way
+        // out, so nothing of a failed upcall stays in the caller's frame.
+        Local_ref_releaser thrown(env, env->ExceptionOccurred());
+        if (thrown.ref != nullptr) Swig::throw_director_exception(env, static_cast<jthrowable>(thrown.ref));
     }
 };
 

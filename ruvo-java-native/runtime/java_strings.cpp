@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "guard.h"
+#include "java_exceptions.h"
 
 namespace ruvo_jni {
 
@@ -121,17 +122,22 @@ std::vector<unsigned char> bytes_arg(JNIEnv* env, jbyteArray array) {
     return bytes;
 }
 
-jbyteArray new_java_byte_array(JNIEnv* env, const unsigned char* first, jint count) {
-    jbyteArray array = env->NewByteArray(count < 0 ? 0 : count);
+jbyteArray new_java_byte_array(JNIEnv* env, const unsigned char* first, std::size_t count) {
+    // A Java array length is a signed 32-bit count: a larger block is refused whole, never cut to
+    // what the count would wrap to.
+    if (count > static_cast<std::size_t>(INT_MAX)) {
+        throw_by_class_name(env, "java/lang/OutOfMemoryError", "byte array too large for Java");
+        return nullptr;
+    }
+    const auto length = static_cast<jsize>(count);
+    jbyteArray array = env->NewByteArray(length);
     if (array == nullptr) return nullptr;
-    if (count > 0) env->SetByteArrayRegion(array, 0, count, reinterpret_cast<const jbyte*>(first));
+    if (length > 0) env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(first));
     return array;
 }
 
 jbyteArray bytes_result(JNIEnv* env, const std::vector<unsigned char>& bytes) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX))
-        stop_with(env, "java/lang/OutOfMemoryError", "byte array too large for Java");
-    jbyteArray array = new_java_byte_array(env, bytes.data(), static_cast<jint>(bytes.size()));
+    jbyteArray array = new_java_byte_array(env, bytes.data(), bytes.size());
     if (array == nullptr) throw Stop{};
     return array;
 }

@@ -3,6 +3,7 @@
 
 #include <jni.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ jstring string_result(JNIEnv* env, const std::string& text);
 // A byte[] argument. Null raises NullPointerException "null array" and stops the native.
 std::vector<unsigned char> bytes_arg(JNIEnv* env, jbyteArray array);
 
-// A new Java byte array holding a copy of `count` bytes, or null with the VM's error pending.
-jbyteArray new_java_byte_array(JNIEnv* env, const unsigned char* first, jint count);
+// A new Java byte array holding a copy of `count` bytes, or null with an error pending: the VM's,
+// or OutOfMemoryError "byte array too large for Java" when `count` exceeds what a Java array holds.
+jbyteArray new_java_byte_array(JNIEnv* env, const unsigned char* first, std::size_t count);
 
 // A byte[] result; stops the native when the array cannot be made.
 jbyteArray bytes_result(JNIEnv* env, const std::vector<unsigned char>& bytes);

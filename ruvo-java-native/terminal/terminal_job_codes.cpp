@@ -11,23 +11,22 @@ namespace {
 
 const char* const category_class = "velkor/ruvo/api/JobcodeCategory";
 
-// The Java class and its constructor are looked up on every call, also for an empty list.
+// The list comes first, then the category class and its constructor; all are looked up on every
+// call, also when there is no category.
 jobject category_list(JNIEnv* env, const std::vector<core::Job_code_category>& categories) {
-    Local<jclass> cls(
-        env, find_class(env, category_class, "java/lang/NoSuchMethodException", "JobcodeCategory class not found"));
-    const jmethodID init = find_method(env, cls.get(), "<init>", "(JLjava/lang/String;[I)V",
-                                       "java/lang/NoSuchMethodException", "JobcodeCategory constructor not found");
-    return list_result(env, categories, {"Invalid constructor for ArrayList", "arrayList.Add method not found"},
-                       [&](const core::Job_code_category& c) {
-                           const auto [id, title, codes] = translated(
-                               env, [&] { return std::make_tuple(c.get_id(), c.get_title(), c.get_codes()); });
-                           Local<jstring> java_title(env, string_result(env, title));
-                           Local<jintArray> java_codes(env, int_array_result(env, codes));
-                           jobject element =
-                               env->NewObject(cls.get(), init, uint_result(id), java_title.get(), java_codes.get());
-                           if (element == nullptr) throw Stop{};  // the constructor's own exception stays pending
-                           return element;
-                       });
+    return list_result(
+        env, categories, {"Invalid constructor for ArrayList", "arrayList.Add method not found"},
+        [env] {
+            return Java_constructor(env, category_class, "(JLjava/lang/String;[I)V", "java/lang/NoSuchMethodException",
+                                    "JobcodeCategory class not found", "JobcodeCategory constructor not found");
+        },
+        [env](const Java_constructor& java, const core::Job_code_category& c) {
+            const auto [id, title, codes] =
+                translated(env, [&] { return std::make_tuple(c.get_id(), c.get_title(), c.get_codes()); });
+            Local<jstring> java_title(env, string_result(env, title));
+            Local<jintArray> java_codes(env, int_array_result(env, codes));
+            return java.make(uint_result(id), java_title.get(), java_codes.get());
+        });
 }
 
 // A category's codes. An array that cannot be had (null) is refused with the text Java expects; an

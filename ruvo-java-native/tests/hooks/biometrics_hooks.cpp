@@ -2,7 +2,15 @@
 // them, events raised on handlers, and the opaque lists of additional formats.
 #include <jni.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
+
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,6 +36,51 @@ std::vector<unsigned char> bytes_of(JNIEnv* env, jbyteArray array) {
     env->GetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<jbyte*>(bytes.data()));
     return bytes;
 }
+
+// A vector of bytes that reports `size` bytes without committing memory for them: its storage is a
+// read-only mapping of zero pages. Test-only: the vector's three pointers are set directly, so it
+// is never destroyed through its allocator; the mapping is undone instead. ready() is false when
+// the mapping cannot be made or the vector does not lay out as three pointers.
+class Untouched_bytes {
+public:
+    explicit Untouched_bytes(std::size_t size) : size_(size) {
+#ifdef _WIN32
+        base_ = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS);
+#else
+        base_ = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (base_ == MAP_FAILED) base_ = nullptr;
+#endif
+        if (base_ == nullptr) return;
+        static_assert(sizeof(std::vector<unsigned char>) == 3 * sizeof(unsigned char*), "three pointers");
+        auto* first = static_cast<unsigned char*>(base_);
+        unsigned char* pointers[3] = {first, first + size, first + size};
+        std::memcpy(storage_, pointers, sizeof pointers);
+        ready_ = bytes().size() == size && bytes().data() == first;
+    }
+    Untouched_bytes(const Untouched_bytes&) = delete;
+    Untouched_bytes& operator=(const Untouched_bytes&) = delete;
+    ~Untouched_bytes() {
+        if (base_ == nullptr) return;
+#ifdef _WIN32
+        VirtualFree(base_, 0, MEM_RELEASE);
+#else
+        munmap(base_, size_);
+#endif
+    }
+
+    bool ready() const {
+        return ready_;
+    }
+    const std::vector<unsigned char>& bytes() const {
+        return *std::launder(reinterpret_cast<const std::vector<unsigned char>*>(storage_));
+    }
+
+private:
+    std::size_t size_;
+    void* base_ = nullptr;
+    bool ready_ = false;
+    alignas(std::vector<unsigned char>) unsigned char storage_[sizeof(std::vector<unsigned char>)] = {};
+};
 
 std::shared_ptr<sim::Device> device(JNIEnv* env, jlong id) {
     auto d = sim::device_by_id(static_cast<long>(id));
@@ -135,6 +188,16 @@ JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_SimBiometrics_raiseImage(JNIE
         at<core::Image_event_handler>(handler)->on_image_event(
             bytes, width, height, resolution, bits_per_pixel,
             static_cast<core::Image_compression_algorithm>(compression), quality);
+    });
+}
+
+JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_SimBiometrics_raiseImageOfSize(JNIEnv* env, jclass, jlong handler,
+                                                                                  jlong size, jboolean on_core_thread) {
+    Untouched_bytes image(static_cast<std::size_t>(size));
+    if (!image.ready()) return env->NewStringUTF("no such image");
+    return raise(env, on_core_thread, [&] {
+        at<core::Image_event_handler>(handler)->on_image_event(image.bytes(), 640, 480, 500, 8,
+                                                               static_cast<core::Image_compression_algorithm>(0), 50);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #endif
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ using hooks::at;
 using hooks::raise;
 using hooks::raw_text;
 using hooks::text;
+
+namespace {
+void raise_one_value_event(const std::string& kind, jlong handler, jint value) {
+    if (kind == "usb") at<core::Usb_event_handler>(handler)->on_usb_event(static_cast<core::Usb_device_event>(value));
+    if (kind == "system")
+        at<core::System_event_handler>(handler)->on_system_event(static_cast<core::Usb_system_event>(value));
+    if (kind == "finger")
+        at<core::Finger_event_handler>(handler)->on_finger_event(static_cast<core::Finger_event_status>(value));
+    if (kind == "quality") at<core::Quality_event_handler>(handler)->on_quality_event(value);
+    if (kind == "keylog")
+        at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event("line-" + std::to_string(value));
+}
+}  // namespace
 
 extern "C" {
 
@@ -69,16 +83,25 @@ JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_newStatusSet(JNIEnv* env, j
 JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseEvent(JNIEnv* env, jclass, jstring kind, jlong handler,
                                                                   jint value, jboolean on_core_thread) {
     const std::string k = text(env, kind);
-    return raise(env, on_core_thread, [&] {
-        if (k == "usb") at<core::Usb_event_handler>(handler)->on_usb_event(static_cast<core::Usb_device_event>(value));
-        if (k == "system")
-            at<core::System_event_handler>(handler)->on_system_event(static_cast<core::Usb_system_event>(value));
-        if (k == "finger")
-            at<core::Finger_event_handler>(handler)->on_finger_event(static_cast<core::Finger_event_status>(value));
-        if (k == "quality") at<core::Quality_event_handler>(handler)->on_quality_event(value);
-        if (k == "keylog")
-            at<core::Tls_keylog_event_handler>(handler)->on_tls_keylog_event("line-" + std::to_string(value));
-    });
+    return raise(env, on_core_thread, [&] { raise_one_value_event(k, handler, value); });
+}
+
+JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseEventRepeatedly(JNIEnv* env, jclass, jstring kind,
+                                                                            jlong handler, jint value, jint times) {
+    // All in this one native frame, as a long capture or upload raises its events; a failure is
+    // caught and the next event goes on, with nothing cleared in between.
+    const std::string k = text(env, kind);
+    int failures = 0;
+    std::string last;
+    for (jint i = 0; i < times; ++i) {
+        try {
+            raise_one_value_event(k, handler, value);
+        } catch (const std::exception& e) {
+            ++failures;
+            last = e.what();
+        }
+    }
+    return env->NewStringUTF((std::to_string(failures) + "|" + last).c_str());
 }
 
 JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_Sim_raiseKeylogBytes(JNIEnv* env, jclass, jlong handler,

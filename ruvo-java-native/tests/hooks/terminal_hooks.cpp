@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "velkor/ruvo/event_handlers.h"
+#include "velkor/ruvo/sim/config_store.h"
 #include "velkor/ruvo/sim/device.h"
 #include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/maintenance_store.h"
 #include "velkor/ruvo/sim/registry.h"
 #include "velkor/ruvo/sim/session.h"
 #include "velkor/ruvo/sim/usb_bus.h"
@@ -164,6 +166,12 @@ JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimTerminal_setTls(JNIEnv* env, 
     d->locked([&](sim::Device& dev) {
         dev.settings().tls.enabled = enabled == JNI_TRUE;
         dev.settings().tls.client_passphrase = secret;
+        if (enabled != JNI_TRUE) return;
+        // Ready as a site leaves it: certificates loaded and the TLS connection mode on. The bundle
+        // and the passphrase slot keep their (equal) factory values.
+        dev.area<sim::Maintenance_state>().certificates_loaded = true;
+        for (auto& [key, value] : dev.area<sim::Config_store>().registry)
+            if (key == "in_channel.SSL_conn_mode") value = "1";
     });
 }
 
@@ -172,6 +180,15 @@ JNIEXPORT jstring JNICALL Java_velkor_ruvo_testing_SimTerminal_session(JNIEnv* e
         return env->NewStringUTF(sim::describe(sim::session_of(*at<core::Terminal>(terminal))).c_str());
     } catch (const std::exception& e) {
         return env->NewStringUTF(e.what());
+    }
+}
+
+JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_SimTerminal_copyTerminal(JNIEnv* env, jclass, jlong terminal) {
+    try {
+        return reinterpret_cast<jlong>(new core::Terminal(*at<core::Terminal>(terminal)));
+    } catch (const std::exception& e) {
+        env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), e.what());
+        return 0;
     }
 }
 

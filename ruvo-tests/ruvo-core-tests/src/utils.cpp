@@ -10,7 +10,11 @@
 namespace ruvo = velkor::ruvo;
 
 std::vector<unsigned char> read_file(std::string path) {
-    std::ifstream file(path, std::ios::in | std::ios::binary);
+    // Unbuffered: the bulk cases read a small template once per user, and a stream buffer for each
+    // read would cost more than the read itself.
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(path, std::ios::in | std::ios::binary);
     std::uint32_t size = 0;
     if (file.is_open()) {
         file.seekg(0, std::ios::end);

@@ -20,6 +20,8 @@ enum Bio_data_format : int {
     COMPACT_V2 = 2,
     ISO_19794_2 = 3,
     ANSI_378 = 4,
+    // The terminal's own template format: what a capture gives when nothing else is asked for.
+    NATIVE_TEMPLATE = 129,
 };
 
 // The finger a template or an image belongs to.

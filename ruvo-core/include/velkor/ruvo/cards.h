@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ private:
 };
 
 // The profiles an erase, write or read works with. It keeps what it needs of each profile (its
-// type and its rows), so a profile may be freed while a set still names it. Equal profiles are
-// held once, in the order they were first added.
+// type, its rows and, for DESFire and MIFARE profiles, a copy that says where on a card the rows
+// go), so a profile may be freed while a set still names it. Equal profiles are held once, in the
+// order they were first added.
 class Card_profile_set {
 public:
     Card_profile_set();
@@ -76,6 +78,7 @@ public:
     struct Entry {
         Card_profile_type type;
         Card_rows rows;
+        std::shared_ptr<const Card_profile> layout;  // null for profiles of other kinds
     };
     const std::vector<Entry>& entries() const { return entries_; }
 

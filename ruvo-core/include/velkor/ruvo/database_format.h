@@ -27,6 +27,7 @@ public:
 
 private:
     friend class Database_format;
+    friend class Record;
 
     std::string name_;
     unsigned int size_ = 0;
@@ -62,6 +63,9 @@ public:
     void set_record_id_max_size(unsigned int size);
 
 private:
+    // Checks a record against the fields without copying them.
+    friend class Record;
+
     std::vector<Database_field> fields_;
     unsigned int bio_data_type_ = 0;
     unsigned int bio_data_min_count_ = 0;

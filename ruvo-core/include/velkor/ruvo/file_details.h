@@ -16,18 +16,25 @@ namespace velkor::ruvo {
 
 enum File_type : int {
     FILE_TYPE_UNKNOWN = 0,
-    FILE_TYPE_IMAGE = 1,
-    FILE_TYPE_VIDEO = 2,
-    FILE_TYPE_AUDIO = 3,
+    FILE_TYPE_VIDEO = 1,
+    FILE_TYPE_AUDIO = 2,
+    FILE_TYPE_IMAGE = 3,
     FILE_TYPE_LANGUAGE = 4,
     FILE_TYPE_DIAGNOSTIC = 5,
 };
 
+// A sub type is read with its file type: the same value names a video's or an image's use and a
+// sound's.
 enum File_sub_type : int {
     FILE_SUB_TYPE_NONE = 0,
     FILE_SUB_TYPE_SCREEN_SAVER = 1,
     FILE_SUB_TYPE_BACKGROUND = 2,
     FILE_SUB_TYPE_WELCOME = 3,
+    // An image shown with a user's dynamic message.
+    FILE_SUB_TYPE_DYNAMIC_MESSAGE = 6,
+    // Sounds played when access is refused or granted.
+    FILE_SUB_TYPE_ACCESS_REFUSED = 1,
+    FILE_SUB_TYPE_ACCESS_GRANTED = 2,
 };
 
 enum File_action : int {

@@ -8,7 +8,7 @@ namespace velkor::ruvo {
 class Instance_count {
 public:
     explicit Instance_count(const char* class_name);
-    Instance_count(const Instance_count& other) : counter_(other.counter_) {
+    Instance_count(const Instance_count& other) noexcept : counter_(other.counter_) {
         counter_->fetch_add(1, std::memory_order_relaxed);
     }
     Instance_count& operator=(const Instance_count&) { return *this; }

@@ -46,7 +46,8 @@ public:
     // The older family's identification entries only.
     Log_iterator identification_iterator();
     std::vector<std::vector<unsigned char>> get_log_as_raw_binary();
-    // One line of text per raw line: its index and its bytes in hexadecimal.
+    // A header line "log v1, <count> lines", then one line of text per raw line: its index and its
+    // bytes in hexadecimal. Not empty for a log without lines.
     std::vector<unsigned char> serialize_as_text(Text_log_format format);
     std::vector<unsigned char> serialize_as_xml();
 

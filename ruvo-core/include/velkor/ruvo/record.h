@@ -29,7 +29,9 @@ public:
     explicit Record(const std::string& record_id);
     Record(const std::string& record_id, Duplicate_template_detection detection);
     Record(const Record&) = default;
+    Record(Record&&) = default;
     Record& operator=(const Record&) = default;
+    Record& operator=(Record&&) = default;
     virtual ~Record();
 
     std::string get_record_id() const;
@@ -93,7 +95,8 @@ private:
 };
 
 // Records keyed by identifier, kept in the order they were first added. Adding a record whose
-// identifier is in the set replaces the held record in place.
+// identifier is in the set replaces the held record in place. Copies and iterators share the
+// records until one of them changes, so that a large set is not copied to be walked.
 class Record_set {
 public:
     Record_set();
@@ -117,7 +120,13 @@ public:
     Record_set_iterator iterator() const;
 
 private:
-    std::vector<Record> records_;
+    // Stores a set's records straight from it.
+    friend class Database_proxy;
+
+    // The records, made this set's own before a change when another set or an iterator shares them.
+    std::vector<Record>& own_records();
+
+    std::shared_ptr<std::vector<Record>> records_ = std::make_shared<std::vector<Record>>();
     std::unordered_map<std::string, std::size_t> index_;
     Instance_count live_{"Record_set"};
 };

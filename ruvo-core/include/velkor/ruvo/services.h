@@ -105,7 +105,8 @@ public:
 
     unsigned int get_database_id() const;
     // The newer family has only its built-in database 0, which cannot be made or destroyed
-    // (Operation_not_supported_exception). Destroying a database that does not exist does nothing.
+    // (Operation_not_supported_exception). Creating a database that exists makes it anew, empty;
+    // destroying one that does not exist does nothing.
     void create_database(Database_format format, unsigned int size);
     void destroy_database();
     void erase_database();
@@ -115,7 +116,8 @@ public:
     unsigned int get_free_records() const;
     unsigned int get_max_records() const;
     unsigned int get_field_count() const;
-    // Whether the database exists.
+    // Whether the database exists and serves this proxy: on the older family, only once this
+    // proxy has created it.
     bool is_valid() const;
     // When the database last changed, "YYYYMMDDTHHMMSS".
     std::string get_timestamp() const;
@@ -153,6 +155,7 @@ private:
 
     std::shared_ptr<sim::Device> device_;
     unsigned int database_ = 0;
+    bool made_ = false;  // this proxy created its database (older family)
     Instance_count live_{"Database_proxy"};
 };
 

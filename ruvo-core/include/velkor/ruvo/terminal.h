@@ -32,11 +32,13 @@ Session& session_of(const Terminal& terminal);
 
 // A terminal reaches its device through connect or fast_connect. Calls that need the device fail
 // with Not_connected_exception before that. A moved-from terminal is empty and connects no more.
+// A copy reaches the same device with the same connection and settings, as a session of its own:
+// handlers stay with the terminal they were registered on.
 class Terminal {
 public:
     Terminal();
     Terminal(Terminal&& other) noexcept;
-    Terminal(const Terminal&) = delete;
+    Terminal(const Terminal& other);
     Terminal& operator=(const Terminal&) = delete;
     virtual ~Terminal();
 

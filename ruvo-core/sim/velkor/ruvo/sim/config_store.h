@@ -39,10 +39,20 @@ struct Config_store {
         std::string preferred_dns;
         std::string alternate_dns;
     };
+    // A predefined zone is named; a custom one is an offset from UTC with daylight-saving rules.
     struct Time_zone {
-        int type = 1;  // predefined
+        int type = 1;  // Time_zone_type: predefined
         std::string name = "Europe/Paris";
         bool observe_dst = true;
+        int utc_offset_in_quarter = 0;
+        int start_month = 0;
+        unsigned int start_week = 0;
+        int start_day = 0;
+        unsigned int start_hour = 0;
+        int end_month = 0;
+        unsigned int end_week = 0;
+        int end_day = 0;
+        unsigned int end_hour = 0;
     };
     struct Clock {
         std::string date_time = "20250101T120000";
@@ -77,7 +87,7 @@ struct Config_store {
 
     Config_store();
 
-    bool filled = false;  // the defaults that depend on the device are set on first use
+    bool filled = false;  // the defaults that depend on the device (address, family) are set on first use
 
     std::vector<std::string> authorized_ips;  // in the order they were added
     std::vector<Range> authorized_ranges;     // likewise

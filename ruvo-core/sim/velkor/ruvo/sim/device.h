@@ -60,10 +60,24 @@ struct Identity {
     std::vector<int> peripherals;
 };
 
-// The TLS side of the device. The passphrase is a secret: it never reaches a text.
+// The TLS side of the device. Passphrases are secrets: they never reach a text.
 struct Tls_settings {
     bool enabled = true;
+    // What the key of a TLS client certificate is protected with.
     std::string client_passphrase;
+    // What the certificate bundle loaded into the device is protected with. The device opens the
+    // bundle with the passphrase its key management holds for PASSPHRASE_TLS_CLIENT.
+    std::string bundle_passphrase;
+};
+
+// The card technologies and key kinds the device's reader and key store support. Keys and cards
+// of a technology it does not support are refused.
+struct Card_support {
+    bool iclass = true;
+    bool desfire = true;
+    bool mifare = true;
+    bool q3_cards = true;
+    bool rsa_keys = true;
 };
 
 struct Device_settings {
@@ -71,6 +85,7 @@ struct Device_settings {
     Reach reach;
     Identity identity;
     Tls_settings tls;
+    Card_support cards;
 };
 
 // A plausible identity for a new device of `family`.

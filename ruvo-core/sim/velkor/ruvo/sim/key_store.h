@@ -7,13 +7,15 @@
 #include <string>
 
 #include "velkor/ruvo/crypto_objects.h"
+#include "velkor/ruvo/services.h"
 
 namespace velkor::ruvo::sim {
 
 struct Key_store {
     std::map<unsigned int, std::string> initial_passwords;
     std::map<unsigned int, std::string> passwords;
-    std::map<int, std::string> initial_passphrases;
+    // One slot per Passphrase_id, empty from the factory until a site sets it up.
+    std::map<int, std::string> initial_passphrases{{PASSPHRASE_TLS_CLIENT, ""}, {PASSPHRASE_TLS_SERVER, ""}};
     std::map<int, std::string> passphrases;
     // Loaded contactless and terminal keys: how many keys per technology (the bytes are not kept).
     std::map<std::string, std::size_t> loaded;

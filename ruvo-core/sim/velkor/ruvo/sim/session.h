@@ -54,6 +54,9 @@ struct Session {
     std::shared_ptr<Device> connected_device_share(const char* operation) const;
 };
 
+// A session on the same device with the same connection and settings, and no handlers.
+std::unique_ptr<Session> copy_session(const Session& session);
+
 // Throws Not_connected_exception for a moved-from terminal.
 Session& session_of(const Terminal& terminal);
 

@@ -29,7 +29,7 @@ struct Users_database {
     // The position of the record of that identifier, or records.size().
     std::size_t find(const std::string& record_id) const;
     // Stores a record under its identifier: replaces the one of the same identifier in place.
-    void put(const std::string& record_id, const Record& record);
+    void put(const std::string& record_id, Record record);
     // False when no record has that identifier. Its dynamic messages go with it.
     bool remove(const std::string& record_id);
     void erase();

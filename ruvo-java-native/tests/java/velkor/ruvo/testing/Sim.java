@@ -36,6 +36,12 @@ public final class Sim {
    */
   public static native String raiseEvent(String kind, long handler, int value, boolean onCoreThread);
 
+  /**
+   * Raises the same one-value event `times` times on the caller's thread, all within this one
+   * native call, catching each failure and going on. Returns "<failures>|<text of the last>".
+   */
+  public static native String raiseEventRepeatedly(String kind, long handler, int value, int times);
+
   /** Whether the loaded binding library exports the named function. */
   public static native boolean bindingExports(String symbol);
 

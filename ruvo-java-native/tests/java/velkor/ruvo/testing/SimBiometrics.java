@@ -41,6 +41,13 @@ public final class SimBiometrics {
   public static native String raiseImage(long handler, byte[] image, int width, int height, int resolution,
       int bitsPerPixel, int compression, int quality, boolean onCoreThread);
 
+  /**
+   * Raises an image event whose image reports `size` bytes (all zero) without their memory being
+   * committed: for sizes no Java array can hold. Returns what raiseImage returns, or
+   * "no such image" when such an image cannot be made here.
+   */
+  public static native String raiseImageOfSize(long handler, long size, boolean onCoreThread);
+
   public static native String raiseEnrollment(long handler, int step, int total, boolean onCoreThread);
 
   /** Passes the message at `message` by reference. */

@@ -26,11 +26,28 @@ public final class SimCards {
 
   public static native void removeCard(long device);
 
+  /** Adds a blank DESFire card and a blank MIFARE Classic card to the field, after any card there. */
+  public static native void presentScenarioCards(long device);
+
   /** Whether results are of the known classes, of a class only the simulator knows, or empty. */
   public static native void setResults(long device, int mode);
 
   /** The rows the card in the field holds, or null with no card. */
   public static native byte[][] cardData(long device);
+
+  /**
+   * From now on reads of the card give one new profile of the named core classes ("Desfire_profile",
+   * "Mifare_profile", "Iclass_profile", "Unknown_card_profile"): of `first` alone when `second`
+   * is null, else of a test-only class derived from both, in that order, handed over as its
+   * `first` part. False when no such profile can be made.
+   */
+  public static native boolean readProfileOfKinds(long device, String first, String second);
+
+  /**
+   * Whether `holder`, taken as a holder of the core class `kind`, points to the `kind` part of the
+   * profile that reads give and shares its ownership.
+   */
+  public static native boolean holdsPartOfReadResult(long device, long holder, String kind);
 
   /** A new CardProfile holder that holds no profile; free it with delete_CardProfile. */
   public static native long emptyProfileHolder();

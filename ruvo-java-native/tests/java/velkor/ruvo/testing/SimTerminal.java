@@ -38,11 +38,20 @@ public final class SimTerminal {
 
   public static native void setPeripherals(long device, int[] values);
 
-  /** TLS on or off, and the passphrase the client certificate must be given with. */
+  /**
+   * TLS on or off, and the passphrase the client certificate must be given with. On also leaves the
+   * device ready for TLS connections: certificates loaded and the TLS connection mode switched on.
+   */
   public static native void setTls(long device, boolean enabled, String clientPassphrase);
 
   /** Describes the session of a terminal: "connected=1 kind=tcp protocol=2 fast=0 device=3 timeout=0". */
   public static native String session(long terminal);
+
+  /**
+   * A copy of a terminal, made by the core's copy constructor, which Java cannot reach otherwise;
+   * freed with delete_Terminal. A failure raises IllegalStateException with the core's text.
+   */
+  public static native long copyTerminal(long terminal);
 
   /** Registers a TLS key-log handler on a terminal, as the terminal's own registration does. */
   public static native void setTlsKeylogHandler(long terminal, long handler);

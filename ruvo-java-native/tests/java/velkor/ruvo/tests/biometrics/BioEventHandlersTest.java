@@ -14,6 +14,8 @@ import java.util.ArrayList;
 import java.util.List;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
+import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.CsvSource;
 import velkor.ruvo.api.BiometryEventHandler;
 import velkor.ruvo.api.BiometryMessage;
 import velkor.ruvo.api.EnrollmentEventHandler;
@@ -176,6 +178,25 @@ class BioEventHandlersTest {
     image.delete();
     enrollment.delete();
     biometry.delete();
+  }
+
+  @ParameterizedTest
+  @CsvSource({
+    "2147483648, false, attached",  // one byte more than a Java array holds
+    "2147483650, true, detached",
+    "4294967301, false, attached",  // its 32-bit count would read as 5
+  })
+  void anImageNoJavaArrayCanHoldFailsTheEventInsteadOfBeingCut(long size, boolean onCoreThread, String thread) {
+    Image image = new Image();
+    long handle = ImageEventHandler.getCPtr(image);
+    String raised = SimBiometrics.raiseImageOfSize(handle, size, onCoreThread);
+    assertEquals("byte array too large for Java|" + thread, raised);
+    assertTrue(image.seen.isEmpty());
+    assertEquals(0, Sim.callCount(IMAGE_DEFAULT));
+    // the handler is unharmed: the next image reaches it whole
+    assertEquals("|" + thread, SimBiometrics.raiseImage(handle, new byte[] {9, 8}, 2, 1, 500, 8, 0, 70, onCoreThread));
+    assertArrayEquals(new byte[] {9, 8}, image.last);
+    image.delete();
   }
 
   @Test

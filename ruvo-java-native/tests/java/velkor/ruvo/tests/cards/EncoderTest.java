@@ -6,6 +6,7 @@ import static org.junit.jupiter.api.Assertions.assertInstanceOf;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.List;
 import org.junit.jupiter.api.AfterEach;
@@ -13,10 +14,14 @@ import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.function.Executable;
 import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.CsvSource;
 import org.junit.jupiter.params.provider.ValueSource;
 import velkor.ruvo.api.CardProfile;
 import velkor.ruvo.api.CommunicationException;
+import velkor.ruvo.api.DesfireProfile;
 import velkor.ruvo.api.EncoderException;
+import velkor.ruvo.api.IclassProfile;
+import velkor.ruvo.api.MifareProfile;
 import velkor.ruvo.api.NotConnectedException;
 import velkor.ruvo.api.UnknownCardProfile;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
@@ -174,6 +179,51 @@ class EncoderTest {
       assertEquals("Unrecognized CardInformation type", e.getMessage());
       assertEquals(0, Sim.liveCount("Unlisted_card_profile"));
       assertEquals(0, Sim.liveCount("Unlisted_card_information"));
+    }
+  }
+
+  /** The holder of a profile's own class, as its Java class keeps it. */
+  private static long ownHolder(CardProfile profile) {
+    if (profile instanceof DesfireProfile) {
+      return DesfireProfile.getCPtr((DesfireProfile) profile);
+    }
+    if (profile instanceof MifareProfile) {
+      return MifareProfile.getCPtr((MifareProfile) profile);
+    }
+    if (profile instanceof IclassProfile) {
+      return IclassProfile.getCPtr((IclassProfile) profile);
+    }
+    return UnknownCardProfile.getCPtr((UnknownCardProfile) profile);
+  }
+
+  @ParameterizedTest
+  @CsvSource({
+    "Desfire_profile,, DesfireProfile, Desfire_profile, 1",
+    "Mifare_profile,, MifareProfile, Mifare_profile, 2",
+    "Iclass_profile,, IclassProfile, Iclass_profile, 3",
+    "Unknown_card_profile,, UnknownCardProfile, Unknown_card_profile, 4",
+    // a profile of two kinds takes the kind listed first (DESFire, MIFARE, iCLASS, unknown),
+    // whichever of its bases comes first and whichever part the core hands over
+    "Desfire_profile, Mifare_profile, DesfireProfile, Desfire_profile, 1",
+    "Mifare_profile, Desfire_profile, DesfireProfile, Desfire_profile, 1",
+    "Iclass_profile, Mifare_profile, MifareProfile, Mifare_profile, 2",
+    "Mifare_profile, Unknown_card_profile, MifareProfile, Mifare_profile, 2",
+    "Unknown_card_profile, Iclass_profile, IclassProfile, Iclass_profile, 3",
+    "Iclass_profile, Desfire_profile, DesfireProfile, Desfire_profile, 1",
+  })
+  void readGivesTheFirstListedKindTheProfileIs(String first, String second, String javaClass, String kind,
+      int type) {
+    c.present(new byte[] {1});
+    c.addUnknownProfile();
+    assertTrue(SimCards.readProfileOfKinds(c.device, first, second));
+    CardProfile profile = ruvo_java_nativeJNI.Encoder_readCard(c.encoder, null, c.set, null);
+    try {
+      assertEquals("velkor.ruvo.api." + javaClass, profile.getClass().getName());
+      // its holder is of that kind, points to that part of the very object, and shares its ownership
+      assertTrue(SimCards.holdsPartOfReadResult(c.device, ownHolder(profile), kind));
+      assertEquals(type, profile.getProfileType());
+    } finally {
+      profile.delete();
     }
   }
 

@@ -24,6 +24,7 @@ import velkor.ruvo.testing.SimConfigProxy;
 class AuthorizedAddressesTest {
   private static final int V4 = 1;
   private static final int V6 = 2;
+  private static final int NO_VERSION = 0;
   private static final int INVALID_ARGUMENT = 8;
   private static final int NOT_FOUND = 5;
 
@@ -71,8 +72,10 @@ class AuthorizedAddressesTest {
   void aNewDeviceAuthorizesNothingAndGivesEmptyResultsNotNull() {
     assertArrayEquals(new String[0], ips(V4));
     assertArrayEquals(new String[0], ips(V6));
+    assertArrayEquals(new String[0], ips(NO_VERSION));
     assertEquals(List.of(), ranges(V4));
     assertEquals(List.of(), ranges(V6));
+    assertEquals(List.of(), ranges(NO_VERSION));
   }
 
   @Test
@@ -110,8 +113,23 @@ class AuthorizedAddressesTest {
     assertArrayEquals(new String[] {"10.1.1.1"}, ips(V4));
   }
 
+  @Test
+  void noVersionListsTheAddressesAndRangesOfEveryVersionInTheOrderAdded() {
+    for (String ip : new String[] {"192.168.1.20", "fe80::1", "10.0.0.1"}) {
+      ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, ip);
+    }
+    range(true, "fe80::1", "fe80::ff");
+    range(true, "192.168.0.1", "192.168.0.9");
+    assertArrayEquals(new String[] {"192.168.1.20", "fe80::1", "10.0.0.1"}, ips(NO_VERSION));
+    assertEquals("0", Sim.lastArgument("Config_proxy::retrieve_authorized_ips"));
+    assertEquals(List.of("fe80::1-fe80::ff", "192.168.0.1-192.168.0.9"), ranges(NO_VERSION));
+    assertEquals("0", Sim.lastArgument("Config_proxy::retrieve_authorized_ip_ranges"));
+    ruvo_java_nativeJNI.ConfigProxy_deleteAuthorizedIp(p.proxy, null, "fe80::1");
+    assertArrayEquals(new String[] {"192.168.1.20", "10.0.0.1"}, ips(NO_VERSION));
+  }
+
   @ParameterizedTest
-  @ValueSource(ints = {0, 3, -1})
+  @ValueSource(ints = {3, -1})
   void aVersionTheCoreDoesNotKnowReachesItUnchanged(int version) {
     assertThrows(ArgumentOutOfRangeException.class, () -> assertNull(ips(version)));
     assertEquals(Integer.toString(version), Sim.lastArgument("Config_proxy::retrieve_authorized_ips"));

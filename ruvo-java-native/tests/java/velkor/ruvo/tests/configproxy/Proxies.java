@@ -27,13 +27,18 @@ final class Proxies {
 
   /** Forgets every device, creates a newer-family one, connects a terminal and makes its proxy. */
   static Proxies fresh() {
+    return fresh(SimTerminal.VEXA);
+  }
+
+  /** As fresh(), with a device of the family given (SimTerminal.TOLM or SimTerminal.VEXA). */
+  static Proxies fresh(int family) {
     Sim.reset();
     SimTerminal.forgetAllDevices();
-    long device = SimTerminal.createDevice(SimTerminal.VEXA, "SN-0077", ADDRESS, TCP_PORT, 0, 0, null, null);
+    long device = SimTerminal.createDevice(family, "SN-0077", ADDRESS, TCP_PORT, 0, 0, null, null);
     long terminal = ruvo_java_nativeJNI.new_Terminal__SWIG_0();
     long parameters = ruvo_java_nativeJNI.TcpConnectionParameters_SWIGUpcast(
         ruvo_java_nativeJNI.new_TcpConnectionParameters__SWIG_1(ADDRESS, TCP_PORT));
-    ruvo_java_nativeJNI.Terminal_connect(terminal, null, parameters, null, SimTerminal.VEXA);
+    ruvo_java_nativeJNI.Terminal_connect(terminal, null, parameters, null, family);
     ruvo_java_nativeJNI.delete_ConnectionParameters(parameters);
     return new Proxies(device, terminal, ruvo_java_nativeJNI.Terminal_createConfigProxy(terminal, null));
   }

@@ -16,6 +16,7 @@ import velkor.ruvo.api.FileNotFoundException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimConfigProxy;
+import velkor.ruvo.testing.SimTerminal;
 
 /** Registry keys, named parameters and registry files through the configuration service. */
 class RegistryTest {
@@ -64,6 +65,38 @@ class RegistryTest {
     } finally {
       ruvo_java_nativeJNI.delete_StatusSet(report);
     }
+  }
+
+  /** Reads the two family keys into a new set on `proxies`; returns their statuses then the global one. */
+  private static List<String> familyKeys(Proxies proxies) {
+    long keys = ruvo_java_nativeJNI.new_ParameterSet__SWIG_0();
+    for (String key : new String[] {"LCD_configuration.idle_screen_timeout", "app/G.U.I/display hour"}) {
+      long parameter = ruvo_java_nativeJNI.new_Parameter__SWIG_1(key);
+      ruvo_java_nativeJNI.ParameterSet_add(keys, null, parameter, null);
+      ruvo_java_nativeJNI.delete_Parameter(parameter);
+    }
+    long report = ruvo_java_nativeJNI.ConfigProxy_retrieveParameterSet(proxies.proxy, null, keys, null);
+    List<String> statuses = Proxies.statuses(report);
+    ruvo_java_nativeJNI.delete_StatusSet(report);
+    ruvo_java_nativeJNI.delete_ParameterSet(keys);
+    return statuses;
+  }
+
+  @Test
+  void eachFamilyHasRegistryKeysOfItsOwn() {
+    assertEquals(List.of("LCD_configuration.idle_screen_timeout=" + OK, "app/G.U.I/display hour=" + NOT_FOUND,
+        "global=" + ERROR), familyKeys(p));
+    p.close();
+    p = Proxies.fresh(SimTerminal.TOLM);
+    assertEquals(List.of("LCD_configuration.idle_screen_timeout=" + NOT_FOUND, "app/G.U.I/display hour=" + OK,
+        "global=" + ERROR), familyKeys(p));
+    add(set, "app/G.U.I/display hour", "1");
+    long report = ruvo_java_nativeJNI.ConfigProxy_sendParameterSet(p.proxy, null, set, null);
+    assertEquals(List.of("app/G.U.I/display hour=" + OK, "global=" + OK), Proxies.statuses(report));
+    ruvo_java_nativeJNI.delete_StatusSet(report);
+    byte[] file = ruvo_java_nativeJNI.ConfigProxy_retrieveRegistryFile(p.proxy, null, "app");
+    assertEquals("app/G.U.I/volume=50\napp/G.U.I/language=en\napp/G.U.I/display hour=1\n",
+        new String(file, StandardCharsets.UTF_8));
   }
 
   @Test
@@ -162,8 +195,8 @@ class RegistryTest {
   @Test
   void registryFilesAreMadeFromTheKeysOfTheirSection() {
     byte[] file = ruvo_java_nativeJNI.ConfigProxy_retrieveRegistryFile(p.proxy, null, "LCD_configuration");
-    assertEquals("LCD_configuration.brightness=80\nLCD_configuration.contrast=50\n",
-        new String(file, StandardCharsets.UTF_8));
+    assertEquals("LCD_configuration.brightness=80\nLCD_configuration.contrast=50\n"
+        + "LCD_configuration.idle_screen_timeout=300\n", new String(file, StandardCharsets.UTF_8));
     byte[] description = ruvo_java_nativeJNI.ConfigProxy_retrieveRegistryFileDescription(p.proxy, null, "app");
     assertEquals("name=app\nkey=app/G.U.I/volume\nkey=app/G.U.I/language\n",
         new String(description, StandardCharsets.UTF_8));

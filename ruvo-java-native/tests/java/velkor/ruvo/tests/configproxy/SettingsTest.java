@@ -15,7 +15,9 @@ import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
+import velkor.ruvo.api.ArgumentException;
 import velkor.ruvo.api.ArgumentOutOfRangeException;
+import velkor.ruvo.api.CustomTimeZoneSettings;
 import velkor.ruvo.api.NotConnectedException;
 import velkor.ruvo.api.OperationNotSupportedException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
@@ -97,6 +99,7 @@ class SettingsTest {
     assertEquals(Proxies.ADDRESS, ruvo_java_nativeJNI.IpSettings_getIpAddress(ethernet, null));
     assertFalse(ruvo_java_nativeJNI.IpSettings_getIsDhcpMode(ethernet, null));
     assertEquals(ETHERNET, ruvo_java_nativeJNI.IpSettings_getIpChannel(ethernet, null));
+    assertEquals("10.4.0.1", ruvo_java_nativeJNI.IpSettings_getGatewayAddress(ethernet, null));
     long wifi = ruvo_java_nativeJNI.new_IpSettings();
     ruvo_java_nativeJNI.IpSettings_setIpChannel(wifi, null, WIFI);
     ruvo_java_nativeJNI.IpSettings_setIpVersion(wifi, null, V6);
@@ -206,10 +209,12 @@ class SettingsTest {
     ruvo_java_nativeJNI.PredefinedTimeZoneSettings_setPredefinedTimeZone(zone, null, "Mars/Olympus");
     Proxies.expectRefusal(INVALID_ARGUMENT,
         () -> ruvo_java_nativeJNI.ConfigProxy_updateLocalDateTimeSettings(p.proxy, null, good, null));
-    for (long[] bad : new long[][] {{0, 1, 1}, {3, 0, 1}, {3, 1, 0}, {7, 1, 1}, {3, 4, 2}, {3, 1, 3}}) {
-      long settings = dateTime("20261216T220000", (int) bad[0], (int) bad[1], (int) bad[2]);
-      Proxies.expectRefusal(INVALID_ARGUMENT,
+    // a display format left unset or out of range makes the settings an invalid argument
+    for (long[] bad : new long[][] {{0, 1, 1}, {3, 0, 1}, {3, 1, 0}, {7, 1, 1}, {3, 4, 2}, {3, 1, 3}, {6, 3, 0}}) {
+      long settings = dateTime("20261216T230000", (int) bad[0], (int) bad[1], (int) bad[2]);
+      ArgumentException e = assertThrows(ArgumentException.class,
           () -> ruvo_java_nativeJNI.ConfigProxy_updateLocalDateTimeSettings(p.proxy, null, settings, null));
+      assertEquals(ArgumentException.class, e.getClass());
       ruvo_java_nativeJNI.delete_DateTimeSettings(settings);
     }
     long badClock = dateTime("20261316T220000", 1, 1, 1);
@@ -222,6 +227,75 @@ class SettingsTest {
     }
     ruvo_java_nativeJNI.delete_TimeZoneSettings(base);
     ruvo_java_nativeJNI.delete_PredefinedTimeZoneSettings(zone);
+  }
+
+  private static long customZone(int offset, int startWeek) {
+    long zone = ruvo_java_nativeJNI.new_CustomTimeZoneSettings();
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setObserveDaylightSavingTime(zone, null, true);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setUtcOffsetInQuarter(zone, null, offset);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightStartMonth(zone, null, 5);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightStartWeekInMonth(zone, null, startWeek);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightStartDayInWeek(zone, null, 4);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightStartHourOfDay(zone, null, 3);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightEndMonth(zone, null, 10);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightEndWeekInMonth(zone, null, 3);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightEndDayInWeek(zone, null, 2);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setDaylightEndHourOfDay(zone, null, 2);
+    return zone;
+  }
+
+  /** Updates the clock with a custom zone; returns the settings handle (the zone's base holder is freed). */
+  private long updateWithCustomZone(String text, long zone) {
+    long settings = dateTime(text, 3, 2, 2);
+    long base = ruvo_java_nativeJNI.CustomTimeZoneSettings_SWIGSmartPtrUpcast(zone);
+    ruvo_java_nativeJNI.DateTimeSettings_setTimeZone(settings, null, base, null);
+    ruvo_java_nativeJNI.delete_TimeZoneSettings(base);
+    return settings;
+  }
+
+  @Test
+  void aCustomTimeZoneIsKeptWithItsRulesAndAnImpossibleOneIsRefused() {
+    long zone = customZone(4, 2);
+    long settings = updateWithCustomZone("20261216T220000", zone);
+    ruvo_java_nativeJNI.ConfigProxy_updateLocalDateTimeSettings(p.proxy, null, settings, null);
+    long back = ruvo_java_nativeJNI.ConfigProxy_retrieveLocalDateTimeSettings(p.proxy, null);
+    velkor.ruvo.api.TimeZoneSettings kept = ruvo_java_nativeJNI.DateTimeSettings_getTimeZone(back, null);
+    assertTrue(kept instanceof CustomTimeZoneSettings);
+    long c = CustomTimeZoneSettings.getCPtr((CustomTimeZoneSettings) kept);
+    assertNotEquals(zone, c);  // the device keeps its own copy
+    assertEquals(List.of(4, 5, 2, 4, 3, 10, 3, 2, 2), List.of(
+        ruvo_java_nativeJNI.CustomTimeZoneSettings_getUtcOffsetInQuarter(c, null),
+        ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightStartMonth(c, null),
+        (int) ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightStartWeekInMonth(c, null),
+        ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightStartDayInWeek(c, null),
+        (int) ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightStartHourOfDay(c, null),
+        ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightEndMonth(c, null),
+        (int) ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightEndWeekInMonth(c, null),
+        ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightEndDayInWeek(c, null),
+        (int) ruvo_java_nativeJNI.CustomTimeZoneSettings_getDaylightEndHourOfDay(c, null)));
+    assertTrue(ruvo_java_nativeJNI.CustomTimeZoneSettings_getObserveDaylightSavingTime(c, null));
+    kept.delete();
+    // an offset beyond UTC+14:00, or a fifth week exceeded, is refused and leaves the clock
+    for (long[] bad : new long[][] {{57, 2}, {-49, 2}, {4, 6}, {4, 0}}) {
+      long impossible = customZone((int) bad[0], (int) bad[1]);
+      long refused = updateWithCustomZone("20270101T000000", impossible);
+      Proxies.expectRefusal(INVALID_ARGUMENT,
+          () -> ruvo_java_nativeJNI.ConfigProxy_updateLocalDateTimeSettings(p.proxy, null, refused, null));
+      ruvo_java_nativeJNI.delete_DateTimeSettings(refused);
+      ruvo_java_nativeJNI.delete_CustomTimeZoneSettings(impossible);
+    }
+    long still = ruvo_java_nativeJNI.ConfigProxy_retrieveLocalDateTimeSettings(p.proxy, null);
+    assertEquals("20261216T220000", ruvo_java_nativeJNI.DateTimeSettings_getDateTime(still, null));
+    // without daylight saving time the rules are not looked at
+    long plain = customZone(-20, 0);
+    ruvo_java_nativeJNI.CustomTimeZoneSettings_setObserveDaylightSavingTime(plain, null, false);
+    long accepted = updateWithCustomZone("20270101T000000", plain);
+    ruvo_java_nativeJNI.ConfigProxy_updateLocalDateTimeSettings(p.proxy, null, accepted, null);
+    for (long h : new long[] {settings, back, still, accepted}) {
+      ruvo_java_nativeJNI.delete_DateTimeSettings(h);
+    }
+    ruvo_java_nativeJNI.delete_CustomTimeZoneSettings(zone);
+    ruvo_java_nativeJNI.delete_CustomTimeZoneSettings(plain);
   }
 
   @Test

@@ -72,7 +72,7 @@ class CountersTest extends Users {
     open(TOLM);
     long missing = proxy(9);
     assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(missing, null));
-    assertTrue(ruvo_java_nativeJNI.DatabaseProxy_isValid(proxy(0), null));
+    assertEquals(0, used(proxy(0)));
     DatabaseException e =
         org.junit.jupiter.api.Assertions.assertThrows(DatabaseException.class, () -> used(missing));
     assertEquals(NOT_FOUND, e.getErrorCode());

@@ -65,16 +65,45 @@ class DatabaseLifecycleTest extends Users {
     // made again, it starts empty
     ruvo_java_nativeJNI.DatabaseProxy_createDatabase(second, null, format, null, 3);
     assertEquals("capacity=3 users= messages=", stored(device, 2));
-    DatabaseException twice = assertThrows(DatabaseException.class,
-        () -> ruvo_java_nativeJNI.DatabaseProxy_createDatabase(second, null, format, null, 3));
-    assertEquals(ALREADY_EXISTS, twice.getErrorCode());
-    assertEquals("2", twice.getIdentifier());
+    // made over itself, it starts empty again, with the new size
+    assertEquals("0|7:0", add(second, user("7", false, new byte[] {7})));
+    ruvo_java_nativeJNI.DatabaseProxy_createDatabase(second, null, format, null, 4);
+    assertEquals("capacity=4 users= messages=", stored(device, 2));
+    assertTrue(ruvo_java_nativeJNI.DatabaseProxy_isValid(second, null));
     ruvo_java_nativeJNI.delete_DatabaseFormat(format);
-    // database 0 is there from the start, and can go too
+    // database 0 is there from the start, yet serves a proxy only once that proxy has made it; it
+    // can go too
     long first = proxy(0);
-    assertTrue(ruvo_java_nativeJNI.DatabaseProxy_isValid(first, null));
+    assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(first, null));
+    assertEquals(0, ruvo_java_nativeJNI.DatabaseProxy_getUsedRecords(first, null));
     ruvo_java_nativeJNI.DatabaseProxy_destroyDatabase(first, null);
     assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(first, null));
+    assertEquals("missing", stored(device, 0));
+  }
+
+  @Test
+  void anOlderProxyIsValidFromItsCreateUntilItsDatabaseIsDestroyed() {
+    open(TOLM);
+    long maker = proxy(3);
+    long other = proxy(3);
+    long format = format();
+    ruvo_java_nativeJNI.DatabaseProxy_createDatabase(maker, null, format, null, 5);
+    assertTrue(ruvo_java_nativeJNI.DatabaseProxy_isValid(maker, null));
+    // the database exists for every proxy, but serves the one that made it
+    assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(other, null));
+    assertEquals(5, ruvo_java_nativeJNI.DatabaseProxy_getMaxRecords(other, null));
+    // destroyed through another proxy, it serves none
+    ruvo_java_nativeJNI.DatabaseProxy_destroyDatabase(other, null);
+    assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(maker, null));
+    // a refused create leaves the proxy as it was
+    assertThrows(DatabaseException.class,
+        () -> ruvo_java_nativeJNI.DatabaseProxy_createDatabase(other, null, format, null, 0));
+    assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(other, null));
+    ruvo_java_nativeJNI.DatabaseProxy_createDatabase(other, null, format, null, 5);
+    assertTrue(ruvo_java_nativeJNI.DatabaseProxy_isValid(other, null));
+    ruvo_java_nativeJNI.DatabaseProxy_destroyDatabase(other, null);
+    assertFalse(ruvo_java_nativeJNI.DatabaseProxy_isValid(other, null));
+    ruvo_java_nativeJNI.delete_DatabaseFormat(format);
   }
 
   @Test

@@ -64,10 +64,11 @@ class LogInterpreterTest {
   }
 
   @Test
-  void aLogWithoutLinesGivesEmptyResultsNotNull() {
+  void aLogWithoutLinesHasNoRawLinesButATextAndAnXmlForm() {
     long interpreter = interpreterOver();
     assertEquals(0, ruvo_java_nativeJNI.LogInterpreter_getLogAsRawBinary(interpreter, null).length);
-    assertEquals(0, ruvo_java_nativeJNI.LogInterpreter_serializeAsText(interpreter, null, 0).length);
+    assertEquals("log v1, 0 lines\n",
+        new String(ruvo_java_nativeJNI.LogInterpreter_serializeAsText(interpreter, null, 0), StandardCharsets.UTF_8));
     assertEquals("<log></log>",
         new String(ruvo_java_nativeJNI.LogInterpreter_serializeAsXml(interpreter, null), StandardCharsets.UTF_8));
     ruvo_java_nativeJNI.delete_LogInterpreter(interpreter);
@@ -76,7 +77,7 @@ class LogInterpreterTest {
   @Test
   void textAndXmlCarryTheCoreDocumentsUnchanged() {
     long interpreter = interpreterOver(new byte[] {0x0a, (byte) 0xff}, new byte[0]);
-    assertEquals("0 0aff\n1 \n",
+    assertEquals("log v1, 2 lines\n0 0aff\n1 \n",
         new String(ruvo_java_nativeJNI.LogInterpreter_serializeAsText(interpreter, null, 0), StandardCharsets.UTF_8));
     assertEquals("0", Sim.lastArgument(INTERPRETER + "serialize_as_text"));
     assertEquals("<log><line>0aff</line><line></line></log>",

@@ -13,8 +13,12 @@ import org.junit.jupiter.api.Test;
 import velkor.ruvo.api.ArgumentException;
 import velkor.ruvo.api.CommandException;
 import velkor.ruvo.api.NotConnectedException;
+import velkor.ruvo.api.TolmAuthenticationLogEntry;
+import velkor.ruvo.api.TolmBioEventsLogEntry;
+import velkor.ruvo.api.TolmIdentificationLogEntry;
 import velkor.ruvo.api.TolmLogInformation;
 import velkor.ruvo.api.VexaLogInformation;
+import velkor.ruvo.api.VexaTransactionLogEntry;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Expect;
 import velkor.ruvo.testing.Sim;
@@ -176,6 +180,75 @@ class LogRetrievalTest {
     ruvo_java_nativeJNI.Criteria_setPhotoStatus(byUser, null, true);
     assertEquals(1, logs.lines(byUser).size());
     ruvo_java_nativeJNI.delete_Criteria(byUser);
+  }
+
+  /** Each retrieved entry as "class:user:action", freeing what the walk made. */
+  private List<String> decodedEntries() {
+    long criteria = ruvo_java_nativeJNI.new_Criteria();
+    long interpreter = ruvo_java_nativeJNI.LogProxy_retrieveLogs(logs.proxy, null, criteria, null, new String[0]);
+    long iterator = ruvo_java_nativeJNI.LogInterpreter_iterator(interpreter, null);
+    List<String> entries = new java.util.ArrayList<>();
+    while (ruvo_java_nativeJNI.LogIterator_hasNext(iterator, null)) {
+      Object entry = ruvo_java_nativeJNI.LogIterator_next(iterator, null);
+      if (entry instanceof TolmIdentificationLogEntry) {
+        TolmIdentificationLogEntry e = (TolmIdentificationLogEntry) entry;
+        long h = TolmIdentificationLogEntry.getCPtr(e);
+        entries.add("identification:" + ruvo_java_nativeJNI.TolmIdentificationLogEntry_getUserId(h, e) + ":"
+            + ruvo_java_nativeJNI.TolmIdentificationLogEntry_getActionTypeAttendance(h, e));
+        e.delete();
+      } else if (entry instanceof TolmAuthenticationLogEntry) {
+        TolmAuthenticationLogEntry e = (TolmAuthenticationLogEntry) entry;
+        long h = TolmAuthenticationLogEntry.getCPtr(e);
+        entries.add("authentication:" + ruvo_java_nativeJNI.TolmAuthenticationLogEntry_getUserId(h, e) + ":"
+            + ruvo_java_nativeJNI.TolmAuthenticationLogEntry_getActionTypeAttendance(h, e));
+        e.delete();
+      } else if (entry instanceof TolmBioEventsLogEntry) {
+        TolmBioEventsLogEntry e = (TolmBioEventsLogEntry) entry;
+        long h = TolmBioEventsLogEntry.getCPtr(e);
+        entries.add("bio events:" + ruvo_java_nativeJNI.TolmBioEventsLogEntry_getUserId(h, e) + ":"
+            + ruvo_java_nativeJNI.TolmBioEventsLogEntry_getActionType(h, e));
+        e.delete();
+      } else {
+        VexaTransactionLogEntry e = (VexaTransactionLogEntry) entry;
+        long h = VexaTransactionLogEntry.getCPtr(e);
+        entries.add("transaction:" + ruvo_java_nativeJNI.VexaTransactionLogEntry_getUserId(h, e) + ":"
+            + ruvo_java_nativeJNI.VexaTransactionLogEntry_getAction(h, e));
+        e.delete();
+      }
+    }
+    ruvo_java_nativeJNI.delete_LogIterator(iterator);
+    ruvo_java_nativeJNI.delete_LogInterpreter(interpreter);
+    ruvo_java_nativeJNI.delete_Criteria(criteria);
+    return entries;
+  }
+
+  @Test
+  void retrievedLinesDecodeIntoTheFamilysEntryClasses() {
+    logs = Logs.fresh(SimTerminal.TOLM);
+    // action 1: an identification on arrival, 2: an authentication on leaving, 3: a user added
+    assertEquals(List.of("identification:1001:1", "identification:1002:1", "authentication:1001:2",
+        "bio events:1003:1", "identification:1002:1"), decodedEntries());
+    logs.close();
+    logs = Logs.fresh(SimTerminal.VEXA);
+    assertEquals(List.of("transaction:1001:1", "transaction:1002:1", "transaction:1001:2", "transaction:1003:3",
+        "transaction:1002:1"), decodedEntries());
+    // the entries follow the criteria, as the raw lines do
+    long criteria = ruvo_java_nativeJNI.new_Criteria();
+    ruvo_java_nativeJNI.Criteria_setUserId(criteria, null, "1003");
+    long interpreter = ruvo_java_nativeJNI.LogProxy_retrieveLogs(logs.proxy, null, criteria, null, new String[0]);
+    long iterator = ruvo_java_nativeJNI.LogInterpreter_iterator(interpreter, null);
+    Object only = ruvo_java_nativeJNI.LogIterator_next(iterator, null);
+    assertEquals("1003", ruvo_java_nativeJNI.VexaTransactionLogEntry_getUserId(
+        VexaTransactionLogEntry.getCPtr((VexaTransactionLogEntry) only), only));
+    assertTrue(!ruvo_java_nativeJNI.LogIterator_hasNext(iterator, null));
+    ((VexaTransactionLogEntry) only).delete();
+    ruvo_java_nativeJNI.delete_LogIterator(iterator);
+    ruvo_java_nativeJNI.delete_LogInterpreter(interpreter);
+    ruvo_java_nativeJNI.delete_Criteria(criteria);
+    for (String cls : new String[] {"Log_interpreter", "Log_iterator", "Tolm_identification_log_entry",
+        "Vexa_transaction_log_entry"}) {
+      assertEquals(0, Sim.liveCount(cls), cls);
+    }
   }
 
   @Test

@@ -159,6 +159,46 @@ class DirectorTest {
     ruvo_java_nativeJNI.delete_UsbEventHandler(handle);
   }
 
+  /** Throws on every line. */
+  static class FailingKeylog extends TlsKeylogEventHandler {
+    final AtomicInteger lines = new AtomicInteger();
+
+    @Override
+    public void OnTlsKeylogEvent(String line) {
+      lines.incrementAndGet();
+      throw new IllegalStateException("no room for " + line);
+    }
+  }
+
+  @Test
+  void manyFailedUpcallsWithinOneNativeCallLeaveNoReferenceBehind() throws InterruptedException {
+    // Far beyond the local references a native frame may hold: each failure must give its own back
+    // (the JVM's checks report any that pile up).
+    final int times = 300;
+    Recorder usb = new Recorder();
+    usb.toThrow = new IllegalArgumentException("refused");
+    assertEquals(times + "|refused",
+        Sim.raiseEventRepeatedly("usb", UsbEventHandler.getCPtr(usb), 1, times));
+    assertEquals(times, usb.events.size());
+    usb.delete();
+
+    FailingKeylog keylog = new FailingKeylog();
+    assertEquals(times + "|no room for line-4",
+        Sim.raiseEventRepeatedly("keylog", TlsKeylogEventHandler.getCPtr(keylog), 4, times));
+    assertEquals(times, keylog.lines.get());
+    keylog.delete();
+
+    Recorder gone = new Recorder();
+    long handle = UsbEventHandler.getCPtr(gone);
+    WeakReference<Recorder> ref = new WeakReference<>(gone);
+    gone = null;
+    collect(ref);
+    assertNull(ref.get());
+    assertEquals(times + "|null upcall object in velkor::ruvo::Usb_event_handler::on_usb_event ",
+        Sim.raiseEventRepeatedly("usb", handle, 0, times));
+    ruvo_java_nativeJNI.delete_UsbEventHandler(handle);
+  }
+
   @Test
   void aStrongPeerIsKeptAliveUntilItsDirectorIsDeleted() throws InterruptedException {
     Recorder handler = new Recorder();

@@ -36,7 +36,7 @@ import velkor.ruvo.testing.SimServices;
 
 /** Upload, download, commit, cancellation, deletion and listing of files, with their reports. */
 class FileTransferTest extends ConnectedTerminal {
-  static final int VIDEO = 2;
+  static final int VIDEO = 1;
   static final int DIAGNOSTIC = 5;
 
   /** A File_details holder of a newer-family video file holding `data`; freed with delete_FileDetails. */
@@ -165,8 +165,8 @@ class FileTransferTest extends ConnectedTerminal {
     }
     long file = video("clip.mp4", data);
     ruvo_java_nativeJNI.Terminal_uploadFile(terminal, null, file, null);
-    assertEquals("2|0|clip.mp4|100", Sim.lastArgument("Terminal::upload_file"));
-    assertEquals("2|0|clip.mp4|100|waiting|newer\n", SimServices.files(device));
+    assertEquals("1|0|clip.mp4|100", Sim.lastArgument("Terminal::upload_file"));
+    assertEquals("1|0|clip.mp4|100|waiting|newer\n", SimServices.files(device));
     assertEquals(1, SimFiles.fileDetailsUseCount(file));  // the core kept no share of it
 
     // a waiting upload cannot be had yet: the device sends no file, which is refused
@@ -181,7 +181,7 @@ class FileTransferTest extends ConnectedTerminal {
     assertEquals(before + 1, Sim.liveCount("Commit_message"));
     ruvo_java_nativeJNI.delete_CommitMessage(message);
     assertEquals(before, Sim.liveCount("Commit_message"));
-    assertEquals("2|0|clip.mp4|100|committed|newer\n", SimServices.files(device));
+    assertEquals("1|0|clip.mp4|100|committed|newer\n", SimServices.files(device));
 
     VexaFileDetails first = ruvo_java_nativeJNI.Terminal_downloadFile(terminal, null, file, null);
     VexaFileDetails second = ruvo_java_nativeJNI.Terminal_downloadFile(terminal, null, file, null);
@@ -189,16 +189,16 @@ class FileTransferTest extends ConnectedTerminal {
     assertNotEquals(VexaFileDetails.getCPtr(first), VexaFileDetails.getCPtr(second));
     assertArrayEquals(data, ruvo_java_nativeJNI.FileDetails_getData(FileDetails.getCPtr(first), first));
     first.delete();
-    assertEquals("clip.mp4|2|0|1|2|100", describe(second));
+    assertEquals("clip.mp4|1|0|1|2|100", describe(second));
     second.delete();
 
     // asked with plain file details of the same key, the answer is still a VexaFileDetails
     long plain = ruvo_java_nativeJNI.new_FileDetails__SWIG_1("clip.mp4", VIDEO);
     files.add(plain);
     VexaFileDetails third = ruvo_java_nativeJNI.Terminal_downloadFile(terminal, null, plain, null);
-    assertEquals("clip.mp4|2|0|1|2|100", describe(third));
+    assertEquals("clip.mp4|1|0|1|2|100", describe(third));
     third.delete();
-    assertEquals(List.of("clip.mp4|2|0|1|2|100"),
+    assertEquals(List.of("clip.mp4|1|0|1|2|100"),
         consume(ruvo_java_nativeJNI.Terminal_retrieveAvailableFiles(terminal, null, VIDEO)));
     assertArrayEquals(new String[] {"clip.mp4"}, ruvo_java_nativeJNI.Terminal_getDiskContent(terminal, null, "videos"));
   }
@@ -215,7 +215,7 @@ class FileTransferTest extends ConnectedTerminal {
     files.add(other);
     ruvo_java_nativeJNI.Terminal_uploadFile(terminal, null, other, null);
     committed(other, false);
-    assertEquals(List.of("b.mp4|2|0|1|2|1", "a.mp4|2|0|1|2|1", "c\u0000d.mp4|2|0|1|2|1", "a.mp4|2|2|1|2|2"),
+    assertEquals(List.of("b.mp4|1|0|1|2|1", "a.mp4|1|0|1|2|1", "c\u0000d.mp4|1|0|1|2|1", "a.mp4|1|2|1|2|2"),
         consume(ruvo_java_nativeJNI.Terminal_retrieveAvailableFiles(terminal, null, VIDEO)));
     assertEquals(List.of(), consume(ruvo_java_nativeJNI.Terminal_retrieveAvailableFiles(terminal, null, 3)));
     assertEquals("3", Sim.lastArgument("Terminal::retrieve_available_files"));
@@ -232,7 +232,7 @@ class FileTransferTest extends ConnectedTerminal {
     List<String> listed = consume(ruvo_java_nativeJNI.Terminal_retrieveAvailableFiles(terminal, null, VIDEO));
     assertEquals(2000, listed.size());
     for (int i = 0; i < 2000; i++) {
-      assertEquals("f" + i + "|2|0|0|2|1", listed.get(i));
+      assertEquals("f" + i + "|1|0|0|2|1", listed.get(i));
     }
   }
 
@@ -272,11 +272,11 @@ class FileTransferTest extends ConnectedTerminal {
     expectRefused("Unknown File_details type",
         () -> ruvo_java_nativeJNI.Terminal_retrieveAvailableFiles(terminal, null, DIAGNOSTIC));
     // a plain file uploaded is handed back plain, and refused the same way
-    long plain = ruvo_java_nativeJNI.new_FileDetails__SWIG_1("old.wav", 3);
+    long plain = ruvo_java_nativeJNI.new_FileDetails__SWIG_1("old.wav", 2);
     files.add(plain);
     ruvo_java_nativeJNI.Terminal_uploadFile(terminal, null, plain, null);
     committed(plain, false);
-    assertEquals("3|0|old.wav|0|committed|older\n", SimServices.files(device));
+    assertEquals("2|0|old.wav|0|committed|older\n", SimServices.files(device));
     expectRefused("Unknown FileDetails type",
         () -> ruvo_java_nativeJNI.Terminal_downloadFile(terminal, null, plain, null));
   }
@@ -295,7 +295,7 @@ class FileTransferTest extends ConnectedTerminal {
     long c = ruvo_java_nativeJNI.new_FileDetails__SWIG_1("c.mp4", VIDEO);
     files.add(c);
     ruvo_java_nativeJNI.Terminal_deleteFile(terminal, null, c, null);
-    assertEquals(List.of("a.mp4|2|0|0|2|1", "b.mp4|2|0|0|2|1"),
+    assertEquals(List.of("a.mp4|1|0|0|2|1", "b.mp4|1|0|0|2|1"),
         consume(ruvo_java_nativeJNI.Terminal_retrieveAvailableFiles(terminal, null, VIDEO)));
   }
 
@@ -338,7 +338,7 @@ class FileTransferTest extends ConnectedTerminal {
     long unknown = video("unknown.mp4", new byte[1]);
     assertEquals("0/true/5", committed(unknown, true));
     assertEquals("0/true/5", recorder.seen.get(4));
-    assertEquals("2|0|unknown.mp4|1", Sim.lastArgument("Terminal::commit_file"));
+    assertEquals("1|0|unknown.mp4|1", Sim.lastArgument("Terminal::commit_file"));
     ruvo_java_nativeJNI.Terminal_setCommitEventHandler(terminal, null, 0, null);
     recorder.delete();
   }
@@ -383,7 +383,7 @@ class FileTransferTest extends ConnectedTerminal {
     assertEquals("100/false/0", committed(file, true));
     assertEquals("disk full", Sim.lastArgument("Terminal::commit_handler_failure"));
     assertEquals(1, commit.seen.size());
-    assertEquals("2|0|clip.mp4|3000|committed|newer\n", SimServices.files(device));
+    assertEquals("1|0|clip.mp4|3000|committed|newer\n", SimServices.files(device));
     ruvo_java_nativeJNI.Terminal_setCommitEventHandler(terminal, null, 0, null);
     ruvo_java_nativeJNI.Terminal_setProgressEventHandler(terminal, null, 0, null);
     commit.delete();
@@ -405,7 +405,7 @@ class FileTransferTest extends ConnectedTerminal {
     progress.during = null;
     ruvo_java_nativeJNI.Terminal_uploadFile(terminal, null, file, null);
     assertEquals(6, progress.seen.size());
-    assertEquals("2|0|big.mp4|5000|waiting|newer\n", SimServices.files(device));
+    assertEquals("1|0|big.mp4|5000|waiting|newer\n", SimServices.files(device));
     ruvo_java_nativeJNI.Terminal_setProgressEventHandler(terminal, null, 0, null);
     progress.delete();
   }

@@ -2,6 +2,7 @@ package velkor.ruvo.tests.services;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotSame;
+import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.util.List;
@@ -68,6 +69,46 @@ class HandlerRegistrationTest extends ConnectedTerminal {
     commit.delete();
     progress.delete();
     keylog.delete();
+  }
+
+  @Test
+  void aCopyReachesTheSameDeviceWithTheSameSettingsButNotTheHandlers() {
+    long source = Terminals.connected(Terminals.VEXA);
+    ruvo_java_nativeJNI.Terminal_setTimeoutInMs(source, null, 30000);
+    ProgressRecorder progress = new ProgressRecorder();
+    ruvo_java_nativeJNI.Terminal_setProgressEventHandler(source, null, ProgressEventHandler.getCPtr(progress), progress);
+    long live = Sim.liveCount("Terminal");
+    long copy = SimTerminal.copyTerminal(source);
+    assertEquals(live + 1, Sim.liveCount("Terminal"));
+    assertEquals(SimTerminal.session(source), SimTerminal.session(copy));
+    assertTrue(SimTerminal.session(copy).endsWith("timeout=30000"));
+    upload(copy, "copy.mp4", 7);
+    assertTrue(progress.seen.isEmpty());
+    upload(source, "source.mp4", 5);
+    assertEquals(List.of("5/5"), progress.seen);
+    // each keeps its own settings from then on, and the copy outlives its source
+    ruvo_java_nativeJNI.Terminal_setTimeoutInMs(copy, null, 5000);
+    assertEquals(30000, ruvo_java_nativeJNI.Terminal_getTimeoutInMs(source, null));
+    ruvo_java_nativeJNI.Terminal_setProgressEventHandler(source, null, 0, null);
+    ruvo_java_nativeJNI.delete_Terminal(source);
+    assertEquals(Terminals.SERIAL_NUMBER, ruvo_java_nativeJNI.Terminal_getSerialNumber(copy, null));
+    ruvo_java_nativeJNI.delete_Terminal(copy);
+    assertEquals(live - 1, Sim.liveCount("Terminal"));
+    progress.delete();
+  }
+
+  @Test
+  void aCopyOfAnUnconnectedTerminalIsUnconnectedAndAFailingCopyLeavesNothing() {
+    long unconnected = ruvo_java_nativeJNI.new_Terminal__SWIG_0();
+    long copy = SimTerminal.copyTerminal(unconnected);
+    assertTrue(SimTerminal.session(copy).startsWith("connected=0"));
+    long live = Sim.liveCount("Terminal");
+    Sim.armFault("Terminal::Terminal(copy)", "Out_of_memory_exception", "no session", "", 0);
+    IllegalStateException e = assertThrows(IllegalStateException.class, () -> SimTerminal.copyTerminal(terminal));
+    assertEquals("no session", e.getMessage());
+    assertEquals(live, Sim.liveCount("Terminal"));
+    ruvo_java_nativeJNI.delete_Terminal(copy);
+    ruvo_java_nativeJNI.delete_Terminal(unconnected);
   }
 
   @Test

@@ -88,7 +88,7 @@ class MaintenanceTest extends ConnectedTerminal {
 
   @Test
   void aResetRestoresOnlyTheNamedParts() {
-    SimServices.addFile(device, 2, 0, "clip.mp4".getBytes(), new byte[] {1}, true, true);
+    SimServices.addFile(device, 1, 0, "clip.mp4".getBytes(), new byte[] {1}, true, true);
     addCategory(new JobCodesTest.Plain(1, "a", 5));
     reset(List.of(FactoryResetSettings.FACTORY_RESET_JOB_CODES));
     assertEquals("", SimServices.jobCodes(device));
@@ -99,7 +99,7 @@ class MaintenanceTest extends ConnectedTerminal {
 
   @Test
   void anUnknownSettingRefusesTheWholeReset() {
-    SimServices.addFile(device, 2, 0, "clip.mp4".getBytes(), new byte[] {1}, true, true);
+    SimServices.addFile(device, 1, 0, "clip.mp4".getBytes(), new byte[] {1}, true, true);
     ArgumentOutOfRangeException e = assertThrows(ArgumentOutOfRangeException.class, () -> reset(
         Arrays.asList(FactoryResetSettings.FACTORY_RESET_FILES, new OddSetting(42))));
     assertEquals("unknown factory reset setting 42", e.getMessage());
@@ -141,14 +141,14 @@ class MaintenanceTest extends ConnectedTerminal {
 
   @Test
   void aHardResetPassesItsFlagAndRestartsTheDevice() {
-    SimServices.addFile(device, 2, 0, "kept.mp4".getBytes(), new byte[] {1}, true, true);
-    SimServices.addFile(device, 2, 0, "waiting.mp4".getBytes(), new byte[] {1}, true, false);
+    SimServices.addFile(device, 1, 0, "kept.mp4".getBytes(), new byte[] {1}, true, true);
+    SimServices.addFile(device, 1, 0, "waiting.mp4".getBytes(), new byte[] {1}, true, false);
     ruvo_java_nativeJNI.Terminal_hardReset(terminal, null, false);
     assertEquals("0", Sim.lastArgument("Terminal::hard_reset"));
     assertTrue(SimServices.files(device).contains("waiting.mp4"));
     ruvo_java_nativeJNI.Terminal_hardReset(terminal, null, true);
     assertEquals("1", Sim.lastArgument("Terminal::hard_reset"));
-    assertEquals("2|0|kept.mp4|1|committed|newer\n", SimServices.files(device));
+    assertEquals("1|0|kept.mp4|1|committed|newer\n", SimServices.files(device));
     assertEquals("2", upkeep("hard_resets"));
     assertEquals("2", upkeep("restarts"));
     // the terminal is still connected
@@ -204,11 +204,11 @@ class MaintenanceTest extends ConnectedTerminal {
     assertArrayEquals(folders, ruvo_java_nativeJNI.Terminal_getDiskContent(terminal, null, ""));
     assertArrayEquals(folders, ruvo_java_nativeJNI.Terminal_getDiskContent(terminal, null, "/"));
     assertArrayEquals(new String[0], ruvo_java_nativeJNI.Terminal_getDiskContent(terminal, null, "videos"));
-    SimServices.addFile(device, 2, 0, "zeta.mp4".getBytes(), new byte[] {1}, true, true);
-    SimServices.addFile(device, 2, 1, "alpha.mp4".getBytes(), new byte[] {1}, true, true);
-    SimServices.addFile(device, 2, 0, "waiting.mp4".getBytes(), new byte[] {1}, true, false);
-    SimServices.addFile(device, 2, 0, new byte[] {'c', 'u', 't', 0, 'x'}, new byte[] {1}, true, true);
-    SimServices.addFile(device, 3, 0, "ok.wav".getBytes(), new byte[] {1}, true, true);
+    SimServices.addFile(device, 1, 0, "zeta.mp4".getBytes(), new byte[] {1}, true, true);
+    SimServices.addFile(device, 1, 1, "alpha.mp4".getBytes(), new byte[] {1}, true, true);
+    SimServices.addFile(device, 1, 0, "waiting.mp4".getBytes(), new byte[] {1}, true, false);
+    SimServices.addFile(device, 1, 0, new byte[] {'c', 'u', 't', 0, 'x'}, new byte[] {1}, true, true);
+    SimServices.addFile(device, 2, 0, "ok.wav".getBytes(), new byte[] {1}, true, true);
     assertArrayEquals(new String[] {"zeta.mp4", "alpha.mp4", "cut"},
         ruvo_java_nativeJNI.Terminal_getDiskContent(terminal, null, "videos"));
     assertArrayEquals(new String[] {"ok.wav"}, ruvo_java_nativeJNI.Terminal_getDiskContent(terminal, null, "sounds"));

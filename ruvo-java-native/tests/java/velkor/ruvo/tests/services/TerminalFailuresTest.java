@@ -67,7 +67,7 @@ class TerminalFailuresTest {
     Sim.reset();
     Terminals.fresh(Terminals.VEXA);
     file = ruvo_java_nativeJNI.VexaFileDetails_SWIGSmartPtrUpcast(
-        ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1("clip.mp4", 2, 0, 1));
+        ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1("clip.mp4", 1, 0, 1));
     state = ruvo_java_nativeJNI.new_TerminalSecurityState();
     challenge = ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_1(new byte[] {1, 2});
   }

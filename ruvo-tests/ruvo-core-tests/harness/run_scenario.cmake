@@ -1,0 +1,186 @@
+# Runs the scenario program once, in a run directory prepared from scratch, against the simulated
+# terminal its Test_config.ini describes, and checks the outcome.
+#
+#   cmake -DPROGRAM=... -DCHECKER=... -DRUN_DIR=... -DGENERATION=TL|VX -DMODE=... [...] -P run_scenario.cmake
+#
+# MODE prepare      only the run directory: scripts/scenario runs the program itself
+#      table        every case's result as TABLE gives it (FLIP: "suite|case|result" changes one)
+#      all          every case reported has the result ALL_RESULT (with SUITE: that suite's cases)
+#      setup-error  the program stops before the first case: exit code 200, "Test setup error: " in
+#                   the report file, an empty log file
+# SUITE             run only this suite (Boost.Test's --run_test)
+# OVERRIDE          "SECTION.KEY=VALUE" entries, separated by "|", that replace or add configuration
+#                   keys
+# OMIT_SECTION      a configuration section left out of the file
+# LOG_MATCH         a regular expression the log file must match
+# FAULT             a fault armed in the simulated terminal: "<operation> <exception class> [message]"
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required RUN_DIR GENERATION MODE)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "run_scenario.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+# Throw-away credentials of the simulated terminal, unless the caller's environment has its own.
+# The program and the simulator read the same variables; the values are never printed.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/throwaway_credentials.env" credentials REGEX "^[A-Z_]+=")
+foreach(credential IN LISTS credentials)
+  string(REGEX MATCH "^([^=]*)=(.*)$" _ "${credential}")
+  if(NOT DEFINED ENV{${CMAKE_MATCH_1}})
+    set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+
+# --- the run directory --------------------------------------------------------------------------
+file(REMOVE_RECURSE "${RUN_DIR}")
+file(MAKE_DIRECTORY "${RUN_DIR}/data/fingerprints" "${RUN_DIR}/media")
+# Where the biometric suite writes its raw images: a folder of the run directory on this platform.
+file(MAKE_DIRECTORY "${RUN_DIR}/C:/Workspace/Temp/Images")
+
+# Templates: distinct synthetic bytes, no fingerprint.
+function(write_template path seed length)
+  set(bytes "SYNTHETIC TEMPLATE ${seed}, NOT A FINGERPRINT:")
+  set(hash "${seed}")
+  string(LENGTH "${bytes}" size)
+  while(size LESS length)
+    string(SHA256 hash "${hash}")
+    string(APPEND bytes "${hash}")
+    string(LENGTH "${bytes}" size)
+  endwhile()
+  string(SUBSTRING "${bytes}" 0 ${length} bytes)
+  file(WRITE "${path}" "${bytes}")
+endfunction()
+write_template("${RUN_DIR}/data/fingerprints/F0000001.tpl" 1 300)
+write_template("${RUN_DIR}/data/fingerprints/F0000002.tpl" 2 320)
+write_template("${RUN_DIR}/data/fingerprints/F0000003.tpl" 3 340)
+write_template("${RUN_DIR}/data/finger.tpl" 9 310)
+
+# Media: placeholders the simulated terminal stores like any file.
+file(WRITE "${RUN_DIR}/media/demo.mp4" "placeholder video of the scenario run\n")
+file(WRITE "${RUN_DIR}/media/access_granted.wav" "placeholder sound: access granted\n")
+file(WRITE "${RUN_DIR}/media/access_refused.wav" "placeholder sound: access refused\n")
+file(WRITE "${RUN_DIR}/media/dynamic_message.png" "placeholder image of a dynamic message\n")
+
+# --- Test_config.ini ------------------------------------------------------------------------------
+if(GENERATION STREQUAL "TL")
+  set(address 127.0.0.21)
+  set(flags "ICLASS_SUPPORT=1" "DESFIRE_SUPPORT=true" "MIFARE_SUPPORT=1" "Q3_CARDS_SUPPORT=0"
+            "RSA_KEYS_SUPPORT=false")
+else()
+  set(address 127.0.0.22)
+  set(flags "ICLASS_SUPPORT=1" "DESFIRE_SUPPORT=1" "MIFARE_SUPPORT=true" "Q3_CARDS_SUPPORT=1"
+            "RSA_KEYS_SUPPORT=1")
+endif()
+set(entries "TERMINAL.IP_ADDRESS=${address}" "TERMINAL.PORT_NUMBER=11010" "TERMINAL.SSL_PORT_NUMBER=11011")
+foreach(flag IN LISTS flags)
+  list(APPEND entries "TERMINAL.${flag}")
+endforeach()
+list(APPEND entries "TERMINAL.TERMINAL_GENERATION=${GENERATION}" "VIDEO.DEMO=./media/demo.mp4"
+     "AUDIO.ACCESS_REFUSED=./media/access_refused.wav" "AUDIO.ACCESS_GRANTED=./media/access_granted.wav"
+     "IMAGE.DYNAMIC_MESSAGE=./media/dynamic_message.png" "SIMULATOR.FINGER=./data/finger.tpl"
+     "SIMULATOR.CARD=DESFIRE" "SIMULATOR.CARD_2=MIFARE")
+if(DEFINED FAULT)
+  list(APPEND entries "SIMULATOR.FAULT=${FAULT}")
+endif()
+string(REPLACE "|" ";" overrides "${OVERRIDE}")
+foreach(override IN LISTS overrides)
+  string(REGEX MATCH "^([^.=]+)\\.([^=]+)=" _ "${override}")
+  list(FILTER entries EXCLUDE REGEX "^${CMAKE_MATCH_1}\\.${CMAKE_MATCH_2}=")
+  list(APPEND entries "${override}")
+endforeach()
+
+set(ini "; Written by the scenario harness for one run.\n")
+foreach(section TERMINAL VIDEO AUDIO IMAGE SIMULATOR)
+  if(DEFINED OMIT_SECTION AND section STREQUAL OMIT_SECTION)
+    continue()
+  endif()
+  string(APPEND ini "\n[${section}]\n")
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "^${section}\\.([^=]+)=(.*)$")
+      string(APPEND ini "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}\n")
+    endif()
+  endforeach()
+endforeach()
+file(WRITE "${RUN_DIR}/Test_config.ini" "${ini}")
+if(MODE STREQUAL "prepare")
+  return()
+endif()
+if(NOT DEFINED PROGRAM OR NOT DEFINED CHECKER)
+  message(FATAL_ERROR "run_scenario.cmake needs -DPROGRAM=... and -DCHECKER=... to run")
+endif()
+
+# --- the run ------------------------------------------------------------------------------------
+set(arguments --report_format=XML --report_level=detailed)
+if(DEFINED SUITE)
+  list(APPEND arguments "--run_test=${SUITE}")
+endif()
+# Standard input is closed, as in CI: nothing may wait for an operator.
+execute_process(
+  COMMAND sh -c "exec \"$0\" \"$@\" 0<&-" "${PROGRAM}" ${arguments}
+  WORKING_DIRECTORY "${RUN_DIR}"
+  RESULT_VARIABLE exit_code
+  OUTPUT_FILE "${RUN_DIR}/stdout.txt"
+  ERROR_FILE "${RUN_DIR}/stderr.txt")
+
+set(report_file "${RUN_DIR}/ruvo_core_tests_report.txt")
+set(log_file "${RUN_DIR}/ruvo_core_tests_log.txt")
+set(report "")
+if(EXISTS "${report_file}")
+  file(READ "${report_file}" report)
+endif()
+
+function(fail why)
+  file(READ "${RUN_DIR}/stderr.txt" errors)
+  message(FATAL_ERROR "${why}\nexit code: ${exit_code}\nstandard error:\n${errors}\nreport (${report_file}):\n${report}")
+endfunction()
+
+if(MODE STREQUAL "setup-error")
+  if(NOT exit_code EQUAL 200)
+    fail("expected the set-up error exit code 200")
+  endif()
+  string(FIND "${report}" "Test setup error: " at)
+  if(at EQUAL -1)
+    fail("no \"Test setup error: \" line in the report file")
+  endif()
+  if(NOT EXISTS "${log_file}")
+    fail("no log file")
+  endif()
+  file(SIZE "${log_file}" log_size)
+  if(NOT log_size EQUAL 0)
+    file(READ "${log_file}" log)
+    fail("the log file is not empty:\n${log}")
+  endif()
+  return()
+endif()
+
+# A run that went through its cases ends with 0 (all passed) or Boost.Test's failure code.
+if(NOT exit_code EQUAL 0 AND NOT exit_code EQUAL 201)
+  fail("the run did not go through its cases")
+endif()
+
+set(check "${CHECKER}" "${report_file}" "${TABLE}")
+if(DEFINED SUITE)
+  list(APPEND check --suite "${SUITE}")
+endif()
+if(MODE STREQUAL "table")
+  if(DEFINED FLIP)
+    string(REPLACE "|" ";" flip "${FLIP}")
+    list(APPEND check --flip ${flip})
+  endif()
+elseif(MODE STREQUAL "all")
+  list(APPEND check --all "${ALL_RESULT}")
+else()
+  message(FATAL_ERROR "unknown MODE ${MODE}")
+endif()
+execute_process(COMMAND ${check} RESULT_VARIABLE check_code OUTPUT_VARIABLE check_output)
+message("${check_output}")
+if(NOT check_code EQUAL 0)
+  message(FATAL_ERROR "the results differ from the expected ones (run directory ${RUN_DIR})")
+endif()
+if(DEFINED LOG_MATCH)
+  file(READ "${log_file}" log)
+  if(NOT log MATCHES "${LOG_MATCH}")
+    message(FATAL_ERROR "the log does not match \"${LOG_MATCH}\":\n${log}")
+  endif()
+endif()
