@@ -34,6 +34,14 @@ Keys base_keys() {
             {"IMAGE.DYNAMIC_MESSAGE", "message.png"}};
 }
 
+void set_environment(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value);
+#else
+    setenv(name, value, 1);
+#endif
+}
+
 class Simulated_terminal_test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,9 +52,9 @@ protected:
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "finger.tpl", std::ios::binary) << "finger template bytes";
         std::ofstream(dir_ / "empty.tpl", std::ios::binary);
-        setenv("RUVO_TESTS_KMS_PASSWORD", "13579", 1);
-        setenv("RUVO_TESTS_CERTIFICATE_PASSPHRASE", "abcdef", 1);
-        setenv("RUVO_TESTS_CLIENT_KEY_PASSPHRASE", "wxyz", 1);
+        set_environment("RUVO_TESTS_KMS_PASSWORD", "13579");
+        set_environment("RUVO_TESTS_CERTIFICATE_PASSPHRASE", "abcdef");
+        set_environment("RUVO_TESTS_CLIENT_KEY_PASSPHRASE", "wxyz");
     }
     void TearDown() override {
         sim::forget_all_devices();
