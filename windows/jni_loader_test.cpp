@@ -191,6 +191,7 @@ std::wstring program_folder() {
 }
 
 HMODULE binding = nullptr;
+DWORD load_error = 0;
 
 // A native by its undecorated JNI name, typed as the javac-generated declaration types it.
 template <class Native>
@@ -208,10 +209,11 @@ protected:
     static void SetUpTestSuite() {
         // The DLLs sit in the programs' folder; a JVM finds the binding through java.library.path.
         binding = LoadLibraryW((program_folder() + L"ruvo-java-native.dll").c_str());
+        if (binding == nullptr) load_error = GetLastError();
     }
 
     void SetUp() override {
-        ASSERT_NE(binding, nullptr) << "LoadLibrary failed with error " << GetLastError();
+        ASSERT_NE(binding, nullptr) << "LoadLibrary failed with error " << load_error;
         vm.pending = nullptr;
         vm.utf_chars_held = 0;
         velkor::ruvo::sim::reset();
