@@ -343,39 +343,6 @@ void put_in_map(JNIEnv* env, const Hash_map& map, jobject key, jobject value) {
     stop_if_pending(env);
 }
 
-namespace {
-// Clears what the last call raised; true when it raised something.
-bool cleared(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionClear();
-    return true;
-}
-}  // namespace
-
-void release_elements(JNIEnv* env, jobject list) noexcept {
-    // The failure's exception waits while the elements are released, then is raised again.
-    Local<jthrowable> failure(env, env->ExceptionOccurred());
-    if (failure.get() != nullptr) env->ExceptionClear();
-    Local<jclass> list_class(env, env->GetObjectClass(list));
-    const jmethodID size = env->GetMethodID(list_class.get(), "size", "()I");
-    const jmethodID get = cleared(env) ? nullptr : env->GetMethodID(list_class.get(), "get", "(I)Ljava/lang/Object;");
-    jint n = 0;
-    if (!cleared(env) && get != nullptr) {
-        n = env->CallIntMethod(list, size);
-        if (cleared(env)) n = 0;
-    }
-    for (jint i = 0; i < n; ++i) {
-        Local<> element(env, env->CallObjectMethod(list, get, i));
-        if (cleared(env) || element.get() == nullptr) continue;
-        Local<jclass> element_class(env, env->GetObjectClass(element.get()));
-        const jmethodID release = env->GetMethodID(element_class.get(), "delete", "()V");
-        if (cleared(env)) continue;  // an element that owns nothing
-        env->CallVoidMethod(element.get(), release);
-        cleared(env);
-    }
-    if (failure.get() != nullptr) env->Throw(failure.get());
-}
-
 jobject new_object_with_holder(JNIEnv* env, const char* class_path, jlong holder) {
     const char* const failure = "Unable to create a new object";
     Local<jclass> cls(env, env->FindClass(class_path));

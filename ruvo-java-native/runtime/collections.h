@@ -217,8 +217,6 @@ struct Hash_map {
 };
 Hash_map new_hash_map(JNIEnv* env);
 void put_in_map(JNIEnv* env, const Hash_map& map, jobject key, jobject value);
-// Calls delete() on every element of `list` that has one, keeping the pending exception.
-void release_elements(JNIEnv* env, jobject list) noexcept;
 // When building a list result stops part way, the elements already in it may own native objects
 // that no caller will ever see: they are released.
 class Release_on_failure {
@@ -227,7 +225,7 @@ public:
     Release_on_failure(const Release_on_failure&) = delete;
     Release_on_failure& operator=(const Release_on_failure&) = delete;
     ~Release_on_failure() {
-        if (std::uncaught_exceptions() > exceptions_) release_elements(env_, list_);
+        if (std::uncaught_exceptions() > exceptions_) dispose_list_elements(env_, list_);
     }
 
 private:
