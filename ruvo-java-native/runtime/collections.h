@@ -7,6 +7,7 @@
 
 #include <jni.h>
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -216,6 +217,22 @@ struct Hash_map {
 };
 Hash_map new_hash_map(JNIEnv* env);
 void put_in_map(JNIEnv* env, const Hash_map& map, jobject key, jobject value);
+// When building a list result stops part way, the elements already in it may own native objects
+// that no caller will ever see: they are released.
+class Release_on_failure {
+public:
+    Release_on_failure(JNIEnv* env, jobject list) : env_(env), list_(list), exceptions_(std::uncaught_exceptions()) {}
+    Release_on_failure(const Release_on_failure&) = delete;
+    Release_on_failure& operator=(const Release_on_failure&) = delete;
+    ~Release_on_failure() {
+        if (std::uncaught_exceptions() > exceptions_) dispose_list_elements(env_, list_);
+    }
+
+private:
+    JNIEnv* env_;
+    jobject list_;
+    int exceptions_;
+};
 // Builds the Java object over `holder`, or raises java/lang/Exception "Unable to create a new
 // object" and stops (also when the class or its (JZ)V constructor is missing).
 jobject new_object_with_holder(JNIEnv* env, const char* class_path, jlong holder);
@@ -248,6 +265,7 @@ template <class T, class Make>
 jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make) {
     detail::Array_list list = detail::new_array_list(env, texts);
     Local<> owner(env, list.list);
+    detail::Release_on_failure release(env, list.list);
     for (const auto& e : elements) {
         Local<> element(env, make(e));
         detail::add_to_list(env, list, element.get());
@@ -259,6 +277,7 @@ template <class T, class Prepare, class Make>
 jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
     detail::Array_list list = detail::new_array_list(env, texts);
     Local<> owner(env, list.list);
+    detail::Release_on_failure release(env, list.list);
     auto prepared = prepare();
     for (const auto& e : elements) {
         Local<> element(env, make(prepared, e));

@@ -135,6 +135,12 @@ function(fail why)
   message(FATAL_ERROR "${why}\nexit code: ${exit_code}\nstandard error:\n${errors}\nreport (${report_file}):\n${report}")
 endfunction()
 
+# A run-time checker's report fails the run, whatever the cases' results.
+file(READ "${RUN_DIR}/stderr.txt" checker_output)
+if(checker_output MATCHES "(Address|Leak|Thread)Sanitizer:|runtime error:")
+  fail("a run-time checker reported a fault")
+endif()
+
 if(MODE STREQUAL "setup-error")
   if(NOT exit_code EQUAL 200)
     fail("expected the set-up error exit code 200")

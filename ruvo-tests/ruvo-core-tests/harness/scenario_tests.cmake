@@ -86,3 +86,8 @@ add_scenario_run(scenario-ini-flag-yes GENERATION TL MODE setup-error SETTINGS
                  "OVERRIDE=TERMINAL.MIFARE_SUPPORT=yes")
 add_scenario_run(scenario-ini-repeated-key GENERATION VX MODE setup-error SETTINGS
                  "OVERRIDE=TERMINAL.IP_ADDRESS=127.0.0.22|TERMINAL.IP_ADDRESS =127.0.0.23")
+
+# The biometric suite alone: its event handlers run on the core's threads, so the thread-checking
+# tree runs it too.
+add_scenario_run(scenario-bio-manager GENERATION VX MODE table SETTINGS SUITE=Auto_ts_bio_manager_1)
+ruvo_thread_checked(scenario-bio-manager ruvo-core-tests scenario-check)

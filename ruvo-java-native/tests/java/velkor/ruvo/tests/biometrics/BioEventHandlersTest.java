@@ -391,7 +391,9 @@ class BioEventHandlersTest {
     ruvo_java_nativeJNI.QualityEventHandler_director_connect(quality, bare, false, false);
     assertEquals("|attached", Sim.raiseEvent("quality", bare, 11, false));
     assertEquals(List.of(11), quality.seen);
-    ruvo_java_nativeJNI.delete_QualityEventHandler(bare);
+    // Its own handler first: deleting the bare one disconnects the Java object, which could then
+    // no longer free its own.
     quality.delete();
+    ruvo_java_nativeJNI.delete_QualityEventHandler(bare);
   }
 }

@@ -6,12 +6,15 @@ import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertNotSame;
 
 import java.util.List;
+import java.util.Map;
 import java.util.function.BiConsumer;
 import java.util.function.LongConsumer;
 import java.util.function.LongFunction;
 import java.util.function.LongSupplier;
 import java.util.function.ToLongFunction;
+import java.util.stream.Collectors;
 import java.util.stream.Stream;
+import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.Arguments;
@@ -150,7 +153,7 @@ class KeysTest {
                 k -> ruvo_java_nativeJNI.UsbScriptKey_getKey(k, null)))),
     new KeyClass("AesKey", "Aes_key", ruvo_java_nativeJNI::new_AesKey__SWIG_0,
         v -> ruvo_java_nativeJNI.new_AesKey__SWIG_1((Long) v[0], (byte[]) v[1], (String) v[2], (String) v[3], (Long) v[4]),
-        List.of(Kind.UINT, Kind.BYTES, Kind.TEXT, Kind.TEXT, Kind.UINT), null,
+        List.of(Kind.UINT, Kind.BYTES, Kind.TEXT, Kind.TEXT, Kind.UINT), ruvo_java_nativeJNI::delete_AesKey,
         List.of(new Field(Kind.UINT, "key_id", 0,
                 (k, value) -> ruvo_java_nativeJNI.AesKey_setKeyId(k, null, (long) (Long) value),
                 k -> ruvo_java_nativeJNI.AesKey_getKeyId(k, null)),
@@ -220,16 +223,14 @@ class KeysTest {
     }
   }
 
-  /** Runs `test` on a new default key, and frees the key where its class can. */
+  /** Runs `test` on a new default key, and frees the key. */
   static void withKey(KeyClass k, LongConsumer test) {
     long key = k.newDefault().getAsLong();
     assertNotEquals(0, key);
     try {
       test.accept(key);
     } finally {
-      if (k.delete() != null) {
-        k.delete().accept(key);
-      }
+      k.delete().accept(key);
     }
   }
 
@@ -237,9 +238,21 @@ class KeysTest {
     return Sim.liveCount(k.core());
   }
 
+  static Map<String, Long> liveKeys() {
+    return KEYS.stream().collect(Collectors.toMap(KeyClass::core, KeysTest::live));
+  }
+
+  private Map<String, Long> liveBefore;
+
   @BeforeEach
   void setUp() {
     Sim.reset();
+    liveBefore = liveKeys();
+  }
+
+  @AfterEach
+  void everyKeyMadeIsFreed() {
+    assertEquals(liveBefore, liveKeys());
   }
 
   @ParameterizedTest
@@ -252,10 +265,8 @@ class KeysTest {
     for (Field f : k.fields()) {
       assertValue(expected(f.kind(), f.position()), f.get().apply(key));
     }
-    if (k.delete() != null) {
-      k.delete().accept(key);
-      assertEquals(before, live(k));
-    }
+    k.delete().accept(key);
+    assertEquals(before, live(k));
   }
 
   @ParameterizedTest
@@ -285,12 +296,8 @@ class KeysTest {
     assertEquals(before, live(k));
   }
 
-  static Stream<KeyClass> releasableKeys() {
-    return KEYS.stream().filter(k -> k.delete() != null);
-  }
-
   @ParameterizedTest
-  @MethodSource("releasableKeys")
+  @MethodSource("keys")
   void releaseFreesTheKeyAndZeroIsNothing(KeyClass k) {
     k.delete().accept(0);
     assertEquals(0, live(k));

@@ -298,6 +298,7 @@ class ListsTest {
 
   @Test
   void anEncryptionValueTheJavaEnumRejectsGivesItsExceptionAndNoList() {
+    long before = Sim.liveCount("Wifi_settings");
     SimConfigProxy.clearNetworksInReach(p.device);
     SimConfigProxy.addNetworkInReach(p.device, "ok".getBytes(StandardCharsets.US_ASCII), "b", 1, 1, 0, new byte[0],
         0);
@@ -306,6 +307,8 @@ class ListsTest {
     IllegalArgumentException e = assertThrows(IllegalArgumentException.class,
         () -> assertNull(ruvo_java_nativeJNI.ConfigProxy_scanWifiNetworks(p.proxy, null)));
     assertEquals("No enum " + WifiEncryptionType.class + " with value 42", e.getMessage());
+    // The network already built for the list that was never returned is freed with it.
+    assertEquals(before, Sim.liveCount("Wifi_settings"));
   }
 
   @Test

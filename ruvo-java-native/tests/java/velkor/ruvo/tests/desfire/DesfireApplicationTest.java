@@ -158,7 +158,9 @@ class DesfireApplicationTest {
       first.delete();
       last.delete();
       assertEquals(withLists - 2, Sim.liveCount("Desfire_file"));
-      assertEquals(2, ruvo_java_nativeJNI.DesfireApplication_getFiles(app, null).size());
+      ArrayList<DesfireFile> again = ruvo_java_nativeJNI.DesfireApplication_getFiles(app, null);
+      assertEquals(2, again.size());
+      again.forEach(DesfireFile::delete);
     } finally {
       ruvo_java_nativeJNI.delete_DesfireFile(a);
       ruvo_java_nativeJNI.delete_DesfireFile(b);
@@ -203,7 +205,9 @@ class DesfireApplicationTest {
       assertEquals("unset", got[0]);
       assertEquals("unset", got[1]);
       assertEquals(1, ruvo_java_nativeJNI.DesfireApplication_getAccessKeys(app, null).size());
-      assertEquals(1, ruvo_java_nativeJNI.DesfireApplication_getFiles(app, null).size());
+      ArrayList<DesfireFile> files = ruvo_java_nativeJNI.DesfireApplication_getFiles(app, null);
+      assertEquals(1, files.size());
+      files.forEach(DesfireFile::delete);
       for (String op : new String[] {"set_application_id", "set_application_key_settings", "set_cipher_algo",
           "set_diversify_algo"}) {
         Expect.coreFault("Desfire_application::" + op, "Security_exception", SecurityException.class, () -> {

@@ -127,7 +127,9 @@ class DesfireProfileTest {
       Expect.coreFault("Desfire_application::get_access_keys", "Security_exception", SecurityException.class,
           () -> got[0] = ruvo_java_nativeJNI.DesfireProfile_getApplications(p, null));
       assertEquals("unset", got[0]);
-      assertEquals(1, ruvo_java_nativeJNI.DesfireProfile_getApplications(p, null).size());
+      ArrayList<DesfireApplication> apps = ruvo_java_nativeJNI.DesfireProfile_getApplications(p, null);
+      assertEquals(1, apps.size());
+      apps.forEach(DesfireApplication::delete);
     } finally {
       ruvo_java_nativeJNI.delete_DesfireApplication(app);
       ruvo_java_nativeJNI.delete_DesfireProfile(p);

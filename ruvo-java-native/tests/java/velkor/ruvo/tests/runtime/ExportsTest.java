@@ -7,12 +7,19 @@ import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.ArrayList;
 import java.util.List;
+import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Test;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 
 /** Every native that ruvo_java_nativeJNI declares must be exported by the binding library. */
 class ExportsTest {
+  /** The exports are looked up in the loaded library, so load it here rather than count on another test. */
+  @BeforeAll
+  static void loadTheBinding() throws ClassNotFoundException {
+    Class.forName(ruvo_java_nativeJNI.class.getName(), true, ExportsTest.class.getClassLoader());
+  }
+
   private static String mangle(String part) {
     StringBuilder out = new StringBuilder();
     for (char c : part.toCharArray()) {

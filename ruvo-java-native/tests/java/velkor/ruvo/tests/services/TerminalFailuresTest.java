@@ -66,8 +66,9 @@ class TerminalFailuresTest {
   void setUp() {
     Sim.reset();
     Terminals.fresh(Terminals.VEXA);
-    file = ruvo_java_nativeJNI.VexaFileDetails_SWIGSmartPtrUpcast(
-        ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1("clip.mp4", 1, 0, 1));
+    long newer = ruvo_java_nativeJNI.new_VexaFileDetails__SWIG_1("clip.mp4", 1, 0, 1);
+    file = ruvo_java_nativeJNI.VexaFileDetails_SWIGSmartPtrUpcast(newer);
+    ruvo_java_nativeJNI.delete_VexaFileDetails(newer);
     state = ruvo_java_nativeJNI.new_TerminalSecurityState();
     challenge = ruvo_java_nativeJNI.new_AuthenticityParameters__SWIG_1(new byte[] {1, 2});
   }
