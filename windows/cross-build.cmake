@@ -72,14 +72,16 @@ if(EXISTS ${RUVO_BOOST_HEADERS}/version.hpp)
   add_library(Boost::date_time ALIAS ruvo_boost_headers)
   add_library(Boost::property_tree ALIAS ruvo_boost_headers)
 
-  # The framework and its main() in one translation unit of the program. That form takes the
-  # static library's init API, so it undoes BOOST_TEST_DYN_LINK, which the sources define for the
-  # shared library of the native build (GCC applies -U after the -D that precedes it).
+  # The framework in one translation unit of the program. That form is the static library's, so
+  # it undoes BOOST_TEST_DYN_LINK, which the sources define for the shared library of the native
+  # build (GCC applies -U after the -D that precedes it). As with the shared library, the program
+  # has its own main() and an init function of the form bool().
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/boost-test/boost_test_framework.cpp
        CONTENT "// Boost.Test compiled into the program that links it.\n#include <boost/test/included/unit_test.hpp>\n")
   add_library(ruvo_boost_test INTERFACE)
   target_sources(ruvo_boost_test INTERFACE ${CMAKE_BINARY_DIR}/boost-test/boost_test_framework.cpp)
   target_compile_options(ruvo_boost_test INTERFACE -UBOOST_TEST_DYN_LINK)
+  target_compile_definitions(ruvo_boost_test INTERFACE BOOST_TEST_NO_MAIN BOOST_TEST_ALTERNATIVE_INIT_API)
   target_link_libraries(ruvo_boost_test INTERFACE ruvo_boost_headers)
   add_library(Boost::unit_test_framework ALIAS ruvo_boost_test)
 

@@ -1,5 +1,6 @@
 // Compares the per-case results of a scenario run (Boost.Test's XML report) with the expected
-// results of a table, and names every case that differs or is missing from either side.
+// results of a table, and names every case that differs or is missing from either side. The table
+// lists the cases in run order: a case the report shows elsewhere in that order is a difference.
 //
 //   scenario-check REPORT TABLE [--suite SUITE] [--flip SUITE CASE RESULT] [--all RESULT]
 //
@@ -62,7 +63,7 @@ std::vector<std::string> split_tabs(const std::string& line) {
 }
 
 // Rows "suite<TAB>case<TAB>result[<TAB>reason]"; blank lines and lines starting with '#' are not rows.
-std::map<Case_key, Expected> read_table(const std::string& path) {
+std::map<Case_key, Expected> read_table(const std::string& path, std::vector<Case_key>& order) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot read " + path);
     std::map<Case_key, Expected> table;
@@ -78,22 +79,26 @@ std::map<Case_key, Expected> read_table(const std::string& path) {
         const Case_key key{fields[0], fields[1]};
         if (!table.emplace(key, Expected{fields[2], fields.size() == 4 ? fields[3] : ""}).second)
             throw std::runtime_error(where + ": " + text(key) + " is given twice");
+        order.push_back(key);
     }
     return table;
 }
 
-void collect_cases(const pt::ptree& suite, const std::string& suite_name, std::map<Case_key, std::string>& cases) {
+// The report lists suites and cases in the order they ran.
+void collect_cases(const pt::ptree& suite, const std::string& suite_name, std::map<Case_key, std::string>& cases,
+                   std::vector<Case_key>& order) {
     for (const auto& [tag, node] : suite) {
         if (tag == "TestSuite") {
-            collect_cases(node, node.get<std::string>("<xmlattr>.name"), cases);
+            collect_cases(node, node.get<std::string>("<xmlattr>.name"), cases, order);
         } else if (tag == "TestCase") {
             const Case_key key{suite_name, node.get<std::string>("<xmlattr>.name")};
             cases[key] = node.get<std::string>("<xmlattr>.result");
+            order.push_back(key);
         }
     }
 }
 
-std::map<Case_key, std::string> read_report(const std::string& path) {
+std::map<Case_key, std::string> read_report(const std::string& path, std::vector<Case_key>& order) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot read " + path);
     pt::ptree tree;
@@ -105,7 +110,7 @@ std::map<Case_key, std::string> read_report(const std::string& path) {
     const auto root = tree.get_child_optional("TestResult");
     if (!root) throw std::runtime_error(path + " holds no TestResult");
     std::map<Case_key, std::string> cases;
-    collect_cases(*root, "", cases);
+    collect_cases(*root, "", cases, order);
     return cases;
 }
 
@@ -149,9 +154,26 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
+// The cases both the report and the table name, in the report's order against the table's: the
+// first case the report shows out of the table's order, if any.
+std::optional<Case_key> first_out_of_order(const std::vector<Case_key>& report_order,
+                                           const std::vector<Case_key>& table_order,
+                                           const std::map<Case_key, std::string>& actual) {
+    const std::set<Case_key> listed_keys(table_order.begin(), table_order.end());
+    std::vector<Case_key> ran, listed;
+    for (const auto& key : report_order)
+        if (actual.count(key) && listed_keys.count(key)) ran.push_back(key);
+    for (const auto& key : table_order)
+        if (actual.count(key)) listed.push_back(key);
+    for (std::size_t i = 0; i < ran.size() && i < listed.size(); ++i)
+        if (ran[i] < listed[i] || listed[i] < ran[i]) return ran[i];
+    return std::nullopt;
+}
+
 int run(const Options& options) {
-    std::map<Case_key, std::string> actual = read_report(options.report);
-    std::map<Case_key, Expected> expected = read_table(options.table);
+    std::vector<Case_key> report_order, table_order;
+    std::map<Case_key, std::string> actual = read_report(options.report, report_order);
+    std::map<Case_key, Expected> expected = read_table(options.table, table_order);
 
     auto outside = [&](const Case_key& key) { return options.suite && key.suite != *options.suite; };
     for (auto it = actual.begin(); it != actual.end();) it = outside(it->first) ? actual.erase(it) : std::next(it);
@@ -189,6 +211,10 @@ int run(const Options& options) {
             std::cout << text(key) << ": " << result << ", not in the expected table\n";
             ++differences;
         }
+    }
+    if (const auto misplaced = first_out_of_order(report_order, table_order, actual)) {
+        std::cout << text(*misplaced) << ": ran out of the table's order\n";
+        ++differences;
     }
     std::cout << expected.size() << " cases expected, " << actual.size() << " reported, " << differences
               << (differences == 1 ? " difference" : " differences") << std::endl;

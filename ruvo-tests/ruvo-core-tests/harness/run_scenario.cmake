@@ -14,6 +14,8 @@
 # OMIT_SECTION      a configuration section left out of the file
 # LOG_MATCH         a regular expression the log file must match
 # FAULT             a fault armed in the simulated terminal: "<operation> <exception class> [message]"
+# RUNNER            a program that runs the scenario program and the checker (the cross build's wine
+#                   runner); RUNNER_DRIVE_C the folder its programs see as drive C:
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required RUN_DIR GENERATION MODE)
@@ -35,8 +37,13 @@ endforeach()
 # --- the run directory --------------------------------------------------------------------------
 file(REMOVE_RECURSE "${RUN_DIR}")
 file(MAKE_DIRECTORY "${RUN_DIR}/data/fingerprints" "${RUN_DIR}/media")
-# Where the biometric suite writes its raw images: a folder of the run directory on this platform.
-file(MAKE_DIRECTORY "${RUN_DIR}/C:/Workspace/Temp/Images")
+# Where the biometric suite writes its raw images: a folder of the run directory here, the C: drive
+# of the programs run through RUNNER.
+if(DEFINED RUNNER_DRIVE_C)
+  file(MAKE_DIRECTORY "${RUNNER_DRIVE_C}/Workspace/Temp/Images")
+else()
+  file(MAKE_DIRECTORY "${RUN_DIR}/C:/Workspace/Temp/Images")
+endif()
 
 # Templates: distinct synthetic bytes, no fingerprint.
 function(write_template path seed length)
@@ -115,9 +122,13 @@ set(arguments --report_format=XML --report_level=detailed)
 if(DEFINED SUITE)
   list(APPEND arguments "--run_test=${SUITE}")
 endif()
+set(runner "")
+if(DEFINED RUNNER)
+  set(runner "${RUNNER}")
+endif()
 # Standard input is closed, as in CI: nothing may wait for an operator.
 execute_process(
-  COMMAND sh -c "exec \"$0\" \"$@\" 0<&-" "${PROGRAM}" ${arguments}
+  COMMAND sh -c "exec \"$0\" \"$@\" 0<&-" ${runner} "${PROGRAM}" ${arguments}
   WORKING_DIRECTORY "${RUN_DIR}"
   RESULT_VARIABLE exit_code
   OUTPUT_FILE "${RUN_DIR}/stdout.txt"
@@ -165,7 +176,7 @@ if(NOT exit_code EQUAL 0 AND NOT exit_code EQUAL 201)
   fail("the run did not go through its cases")
 endif()
 
-set(check "${CHECKER}" "${report_file}" "${TABLE}")
+set(check ${runner} "${CHECKER}" "${report_file}" "${TABLE}")
 if(DEFINED SUITE)
   list(APPEND check --suite "${SUITE}")
 endif()

@@ -6,6 +6,22 @@ target_link_libraries(scenario-check PRIVATE Boost::headers)
 
 set(scenario_expected ${CMAKE_CURRENT_SOURCE_DIR}/expected)
 set(scenario_runs ${CMAKE_CURRENT_BINARY_DIR}/runs)
+# In a cross build the program and the checker run through the build's emulator (wine), whose C:
+# drive lies in its prefix; a run takes several times as long there (the bulk user cases most).
+set(scenario_runner "")
+set(scenario_timeout 180)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(scenario_timeout 900)
+  set(scenario_runner -DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR})
+  if(RUVO_WINE_PREFIX)
+    list(APPEND scenario_runner -DRUNNER_DRIVE_C=${RUVO_WINE_PREFIX}/drive_c)
+  endif()
+endif()
+
+add_test(NAME scenario-check-outcomes
+         COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:scenario-check> -DWORK_DIR=${scenario_runs}/check-outcomes
+                 ${scenario_runner} -P ${CMAKE_CURRENT_LIST_DIR}/check_report_test.cmake)
+set_tests_properties(scenario-check-outcomes PROPERTIES LABELS scenario)
 
 # add_scenario_run(NAME GENERATION TL|VX MODE ... [any further -D settings of run_scenario.cmake])
 function(add_scenario_run name)
@@ -22,8 +38,8 @@ function(add_scenario_run name)
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:ruvo-core-tests> -DCHECKER=$<TARGET_FILE:scenario-check>
                    -DRUN_DIR=${scenario_runs}/${name} -DGENERATION=${run_GENERATION} -DTABLE=${table}
-                   -DMODE=${run_MODE} ${definitions} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_scenario.cmake)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 180 LABELS scenario)
+                   -DMODE=${run_MODE} ${scenario_runner} ${definitions} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_scenario.cmake)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${scenario_timeout} LABELS scenario)
 endfunction()
 
 add_scenario_run(scenario-tolm GENERATION TL MODE table)

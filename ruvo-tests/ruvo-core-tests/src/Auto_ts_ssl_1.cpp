@@ -2,6 +2,7 @@
 // its TLS connection mode is switched on, and a client then connects to it over TLS.
 #include <boost/test/unit_test.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -24,6 +25,17 @@ const std::string bundle_file = "./vexa/terminal_full.p12";
 const std::string authority_file = "./vexa/ca.pem";
 // Makes the three files above in the working directory when the bundle is missing.
 const char* const certificate_generator = "../../ssl/vexa_ssl_gen_same_auto_ca.bat";
+
+// The generator as a command for the runtime's command runner. On Windows that is cmd.exe, which
+// reads an unquoted "/" as the start of a switch ("'..' is not recognized"): the path goes to it
+// with Windows separators.
+std::string generator_command() {
+    std::string command = certificate_generator;
+#ifdef _WIN32
+    std::replace(command.begin(), command.end(), '/', '\\');
+#endif
+    return command;
+}
 
 // Core errors of this suite are shown, not failed: the error line goes to the console and the
 // exception's text to the log.
@@ -50,7 +62,7 @@ struct Ts_ssl_f {
             const bool missing = bundle.fail();
             bundle.close();
             if (missing) {
-                const int generator_status = std::system(certificate_generator);
+                const int generator_status = std::system(generator_command().c_str());
                 if (generator_status != 0)
                     BOOST_TEST_MESSAGE("the certificate generator ended with status " << generator_status);
             }

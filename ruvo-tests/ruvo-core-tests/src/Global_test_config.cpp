@@ -1,16 +1,19 @@
-// Boost.Test's own main and the run-wide configuration: the log and the report go to two files in
+// The program's main and the run-wide configuration: the log and the report go to two files in
 // the working directory, and Test_config.ini says which terminal the suites drive.
-#define BOOST_TEST_MAIN
 #include <boost/test/results_reporter.hpp>
+#include <boost/test/tree/traverse.hpp>
+#include <boost/test/tree/visitor.hpp>
 #include <boost/test/unit_test.hpp>
 
 #include "Global_test_config.h"
 
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <locale>
+#include <vector>
 
 #include "credentials.h"
 
@@ -38,6 +41,53 @@ velkor::ruvo::Application_protocol Global_test_config::m_protocol = velkor::ruvo
 static std::ofstream m_report_file;
 
 BOOST_TEST_GLOBAL_CONFIGURATION(Global_test_config);
+
+namespace {
+
+// The units directly below the master suite, in registration order.
+class Top_level_units : public boost::unit_test::test_tree_visitor {
+public:
+    explicit Top_level_units(boost::unit_test::test_unit_id master) : m_master(master) {}
+
+    bool test_suite_start(const boost::unit_test::test_suite& suite) override {
+        if (suite.p_id == m_master) return true;
+        if (suite.p_parent_id == m_master) m_units.push_back(suite.p_id);
+        return false;
+    }
+    void visit(const boost::unit_test::test_case& test) override {
+        if (test.p_parent_id == m_master) m_units.push_back(test.p_id);
+    }
+
+    std::vector<boost::unit_test::test_unit_id> m_units;
+
+private:
+    boost::unit_test::test_unit_id m_master;
+};
+
+// The suites run in the order of their names. They register while the program's static objects
+// are built, in an order the toolchain chooses (one source after another, forwards with GCC on
+// Linux, backwards with MinGW), and later suites rely on the state earlier ones leave.
+bool init_suites_in_name_order() {
+    boost::unit_test::master_test_suite_t& master = boost::unit_test::framework::master_test_suite();
+    Top_level_units units(master.p_id);
+    boost::unit_test::traverse_test_tree(master, units, true);
+    std::vector<boost::unit_test::test_unit_id> sorted = units.m_units;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](boost::unit_test::test_unit_id a, boost::unit_test::test_unit_id b) {
+                         return boost::unit_test::framework::get(a, boost::unit_test::TUT_ANY).p_name.get() <
+                                boost::unit_test::framework::get(b, boost::unit_test::TUT_ANY).p_name.get();
+                     });
+    for (const boost::unit_test::test_unit_id id : units.m_units) master.remove(id);
+    for (const boost::unit_test::test_unit_id id : sorted)
+        master.add(&boost::unit_test::framework::get(id, boost::unit_test::TUT_ANY));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return boost::unit_test::unit_test_main(&init_suites_in_name_order, argc, argv);
+}
 
 namespace {
 
