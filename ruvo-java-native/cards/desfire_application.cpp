@@ -108,28 +108,18 @@ RUVO_NATIVE(jobject, DesfireApplication_1getFiles)(JNIEnv* env, jclass, jlong se
     return guarded<jobject>(env, [&] {
         const Application& application = receiver<Application>(env, self);
         const std::vector<core::Desfire_file> files = translated(env, [&] { return application.get_files(); });
-        detail::Array_list list =
-            detail::new_array_list(env, {"Invalid constructor DesfireFile", "arrayList.Add not found"});
-        Local<> owner(env, list.list);
-        const Java_constructor file_class = desfire::java_file_class(env);
-        const Java_enum security = desfire::java_file_security(env);
-        const Java_enum key_number = desfire::java_key_numbers(env);
-        const desfire::File_members java{file_class, security, key_number};
-        try {
-            for (const auto& file : files) {
-                Local<> element(env, desfire::new_java_file(env, java, file));
-                try {
-                    detail::add_to_list(env, list, element.get());
-                } catch (...) {
-                    dispose_proxy(env, element.get());
-                    throw;
-                }
-            }
-        } catch (...) {
-            dispose_list_elements(env, list.list);
-            throw;
-        }
-        return owner.release();
+        struct Members {
+            Java_constructor file;
+            Java_enum security;
+            Java_enum key_number;
+        };
+        return proxy_list_result(
+            env, files, {"Invalid constructor DesfireFile", "arrayList.Add not found"},
+            [&] { return Members{desfire::java_file_class(env), desfire::java_file_security(env),
+                                 desfire::java_key_numbers(env)}; },
+            [&](const Members& m, const core::Desfire_file& file) {
+                return desfire::new_java_file(env, {m.file, m.security, m.key_number}, file);
+            });
     });
 }
 

@@ -173,25 +173,10 @@ RUVO_NATIVE(jobject, DesfireProfile_1getApplications)(JNIEnv* env, jclass, jlong
         const Desfire_profile& profile = shared_receiver<Desfire_profile>(env, self);
         const std::vector<core::Desfire_application> applications =
             translated(env, [&] { return profile.get_applications(); });
-        detail::Array_list list =
-            detail::new_array_list(env, {"Invalid constructor DesfireApplication", "arrayList.Add not found"});
-        Local<> owner(env, list.list);
-        const Java_applications java(env);
-        try {
-            for (const auto& a : applications) {
-                Local<> element(env, java.make(a));
-                try {
-                    detail::add_to_list(env, list, element.get());
-                } catch (...) {
-                    dispose_proxy(env, element.get());
-                    throw;
-                }
-            }
-        } catch (...) {
-            dispose_list_elements(env, list.list);
-            throw;
-        }
-        return owner.release();
+        return proxy_list_result(
+            env, applications, {"Invalid constructor DesfireApplication", "arrayList.Add not found"},
+            [&] { return Java_applications(env); },
+            [](const Java_applications& java, const core::Desfire_application& a) { return java.make(a); });
     });
 }
 

@@ -143,6 +143,11 @@ jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts text
 template <class T, class Prepare, class Make>
 jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make);
 
+// The same for elements that are proxies the native made through their public constructors (see
+// dispose_proxy): should building stop part-way, an element not yet in the list is freed too.
+template <class T, class Prepare, class Make>
+jobject proxy_list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make);
+
 // A Java class and one of its constructors, found by checked look-ups: a missing class or
 // constructor raises `exception_class` with its text and stops the native.
 class Java_constructor {
@@ -273,17 +278,35 @@ jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts text
     return owner.release();
 }
 
+namespace detail {
 template <class T, class Prepare, class Make>
-jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
-    detail::Array_list list = detail::new_array_list(env, texts);
+jobject build_list(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make,
+                   bool proxies) {
+    Array_list list = new_array_list(env, texts);
     Local<> owner(env, list.list);
-    detail::Release_on_failure release(env, list.list);
+    Release_on_failure release(env, list.list);
     auto prepared = prepare();
     for (const auto& e : elements) {
         Local<> element(env, make(prepared, e));
-        detail::add_to_list(env, list, element.get());
+        try {
+            add_to_list(env, list, element.get());
+        } catch (...) {
+            if (proxies) dispose_proxy(env, element.get());
+            throw;
+        }
     }
     return owner.release();
+}
+}  // namespace detail
+
+template <class T, class Prepare, class Make>
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
+    return detail::build_list(env, elements, texts, prepare, make, false);
+}
+
+template <class T, class Prepare, class Make>
+jobject proxy_list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
+    return detail::build_list(env, elements, texts, prepare, make, true);
 }
 
 template <class K, class V, class MakeKey, class MakeValue>
