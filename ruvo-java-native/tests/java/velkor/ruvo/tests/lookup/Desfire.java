@@ -74,11 +74,48 @@ final class Desfire {
   }
 
   /**
+   * A native whose result holds a file whose data the core fails to read: it raises the core's
+   * exception once every look-up it makes has succeeded, and hands back nothing.
+   */
+  abstract static class UnreadableFile extends Scenario {
+    UnreadableFile(String nativeName, String coreCall) {
+      super(nativeName, coreCall, false);
+    }
+
+    /** The native's call, once the fault is armed. */
+    abstract Object read();
+
+    @Override
+    Object call() {
+      Sim.armFault("Desfire_file::get_data", "Security_exception", "unreadable", "card", 9);
+      return read();
+    }
+
+    @Override
+    String raisesWhenComplete() {
+      return "velkor.ruvo.api.SecurityException";
+    }
+
+    @Override
+    void checkResult(Object result) {
+    }
+
+    @Override
+    void release(Object result) {
+    }
+
+    @Override
+    public String toString() {
+      return nativeName + " with a file the core cannot read";
+    }
+  }
+
+  /**
    * A profile of an application without files and one with files, whose first file's data the
    * core fails to read: the first application is built and dropped when the second fails.
    */
   static Scenario applicationsWithFailingRead() {
-    return new Scenario("DesfireProfile_getApplications", "Desfire_profile::get_applications", false) {
+    return new UnreadableFile("DesfireProfile_getApplications", "Desfire_profile::get_applications") {
       long profile;
 
       @Override
@@ -93,39 +130,20 @@ final class Desfire {
       }
 
       @Override
-      Object call() {
-        Sim.armFault("Desfire_file::get_data", "Security_exception", "unreadable", "card", 9);
+      Object read() {
         return ruvo_java_nativeJNI.DesfireProfile_getApplications(profile, null);
-      }
-
-      @Override
-      String raisesWhenComplete() {
-        return "velkor.ruvo.api.SecurityException";
-      }
-
-      @Override
-      void checkResult(Object result) {
-      }
-
-      @Override
-      void release(Object result) {
       }
 
       @Override
       void close() {
         ruvo_java_nativeJNI.delete_DesfireProfile(profile);
       }
-
-      @Override
-      public String toString() {
-        return nativeName + " with a file the core cannot read";
-      }
     };
   }
 
   /** An application whose first file's data the core fails to read. */
   static Scenario filesWithFailingRead() {
-    return new Scenario("DesfireApplication_getFiles", "Desfire_application::get_files", false) {
+    return new UnreadableFile("DesfireApplication_getFiles", "Desfire_application::get_files") {
       long application;
 
       @Override
@@ -134,32 +152,13 @@ final class Desfire {
       }
 
       @Override
-      Object call() {
-        Sim.armFault("Desfire_file::get_data", "Security_exception", "unreadable", "card", 9);
+      Object read() {
         return ruvo_java_nativeJNI.DesfireApplication_getFiles(application, null);
-      }
-
-      @Override
-      String raisesWhenComplete() {
-        return "velkor.ruvo.api.SecurityException";
-      }
-
-      @Override
-      void checkResult(Object result) {
-      }
-
-      @Override
-      void release(Object result) {
       }
 
       @Override
       void close() {
         ruvo_java_nativeJNI.delete_DesfireApplication(application);
-      }
-
-      @Override
-      public String toString() {
-        return nativeName + " with a file the core cannot read";
       }
     };
   }
