@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import java.nio.charset.StandardCharsets;
 import java.util.List;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
+import velkor.ruvo.testing.PlainJobcodeCategory;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimServices;
 
@@ -15,36 +16,11 @@ final class TerminalCalls {
   private TerminalCalls() {
   }
 
-  /** A category as the binding reads one, with no class of the Java side behind it. */
-  public static final class Category {
-    private final long id;
-    private final String title;
-    private final int[] codes;
-
-    Category(long id, String title, int[] codes) {
-      this.id = id;
-      this.title = title;
-      this.codes = codes;
-    }
-
-    public long getId() {
-      return id;
-    }
-
-    public String getTitle() {
-      return title;
-    }
-
-    public int[] getCodes() {
-      return codes;
-    }
-  }
-
   /** A device that holds categories 1 and 2. */
   private static Device withCategories() {
     Device device = Device.vexa();
     ruvo_java_nativeJNI.Terminal_addJobcodeCategories(device.terminal, null,
-        Api.listOf(List.of(new Category(1, "Officials", new int[] {11, 12}), new Category(2, "Workers", new int[0]))));
+        Api.listOf(List.of(new PlainJobcodeCategory(1, "Officials", 11, 12), new PlainJobcodeCategory(2, "Workers"))));
     return device;
   }
 

@@ -15,36 +15,12 @@ import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import velkor.ruvo.api.JobcodeCategory;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
+import velkor.ruvo.testing.PlainJobcodeCategory;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimServices;
 
 /** Job-code categories: lists built and read by name, in order, and the removal's statuses. */
 class JobCodesTest extends ConnectedTerminal {
-  /** A category of any class: the binding reads each element through its own getters. */
-  static class Plain {
-    private final long id;
-    private final String title;
-    private final int[] codes;
-
-    Plain(long id, String title, int... codes) {
-      this.id = id;
-      this.title = title;
-      this.codes = codes;
-    }
-
-    public long getId() {
-      return id;
-    }
-
-    public String getTitle() {
-      return title;
-    }
-
-    public int[] getCodes() {
-      return codes;
-    }
-  }
-
   /** An element class without getCodes. */
   static class NoCodes {
     public long getId() {
@@ -57,7 +33,7 @@ class JobCodesTest extends ConnectedTerminal {
   }
 
   /** An element whose getter throws. */
-  static class Broken extends Plain {
+  static class Broken extends PlainJobcodeCategory {
     Broken() {
       super(4, "broken");
     }
@@ -107,7 +83,7 @@ class JobCodesTest extends ConnectedTerminal {
   void addedCategoriesComeBackAsJobcodeCategoryObjectsInTheOrderAsked() {
     int[] officials = IntStream.rangeClosed(1, 43).toArray();
     JobcodeCategory first = new JobcodeCategory(1, "Officials and Managers", officials);
-    add(List.of(first, new Plain(2, "Professionals", 50, 51, 52, 53, 54)));
+    add(List.of(first, new PlainJobcodeCategory(2, "Professionals", 50, 51, 52, 53, 54)));
     first.delete();
     String officialCodes = IntStream.rangeClosed(1, 43).mapToObj(Integer::toString).collect(Collectors.joining(","));
     assertEquals("1|Officials and Managers|" + officialCodes + ";2|Professionals|50,51,52,53,54",
@@ -119,17 +95,17 @@ class JobCodesTest extends ConnectedTerminal {
     assertEquals(List.of("1|Officials and Managers|", "2|Professionals|"),
         consume(ruvo_java_nativeJNI.Terminal_retrieveJobcodeCategoriesIndexes(terminal, null)));
     // a category with the same identifier replaces the stored one
-    add(List.of(new Plain(2, "Renamed")));
+    add(List.of(new PlainJobcodeCategory(2, "Renamed")));
     assertEquals(List.of("2|Renamed|"),
         consume(ruvo_java_nativeJNI.Terminal_retrieveJobcodeCategories(terminal, null, new int[] {2})));
   }
 
   @Test
   void identifiersAndCodesKeepTheirBits() {
-    add(List.of(new Plain(4294967295L, "max", -1, 0, Integer.MIN_VALUE), new Plain(4294967297L, "wraps", 7),
-        new Plain(-1L, "minus one")));
+    add(List.of(new PlainJobcodeCategory(4294967295L, "max", -1, 0, Integer.MIN_VALUE),
+        new PlainJobcodeCategory(4294967297L, "wraps", 7), new PlainJobcodeCategory(-1L, "minus one")));
     assertEquals("1|wraps|7;4294967295|minus one|", SimServices.jobCodes(device));
-    add(List.of(new Plain(4294967295L, "max", -1, 0, Integer.MIN_VALUE)));
+    add(List.of(new PlainJobcodeCategory(4294967295L, "max", -1, 0, Integer.MIN_VALUE)));
     assertEquals(List.of("4294967295|max|-1,0,-2147483648"),
         consume(ruvo_java_nativeJNI.Terminal_retrieveJobcodeCategories(terminal, null, new int[] {-1})));
     assertEquals("4294967295", Sim.lastArgument("Terminal::retrieve_job_code_categories"));
@@ -140,7 +116,7 @@ class JobCodesTest extends ConnectedTerminal {
   void longListsKeepTheirOrderBothWays() {
     List<Object> many = new ArrayList<>();
     for (int i = 3000; i > 0; i--) {
-      many.add(new Plain(i, "c" + i, i, -i));
+      many.add(new PlainJobcodeCategory(i, "c" + i, i, -i));
     }
     add(many);
     int[] ids = IntStream.rangeClosed(1, 3000).map(i -> 3001 - i).toArray();
@@ -156,7 +132,7 @@ class JobCodesTest extends ConnectedTerminal {
   @Test
   void titlesCrossAsTheVirtualMachinesBytesBothWays() {
     String title = "M\u00E9tiers\u0000\uD83D\uDE00";
-    add(List.of(new Plain(9, title, 1)));
+    add(List.of(new PlainJobcodeCategory(9, title, 1)));
     List<JobcodeCategory> back = ruvo_java_nativeJNI.Terminal_retrieveJobcodeCategories(terminal, null, new int[] {9});
     assertEquals(title, back.get(0).getTitle());
     consume(back);
@@ -178,7 +154,8 @@ class JobCodesTest extends ConnectedTerminal {
 
   @Test
   void aRemovalReportsEveryIdentifierInOrder() {
-    add(List.of(new Plain(1, "a"), new Plain(2, "b"), new Plain(3, "c")));
+    add(List.of(new PlainJobcodeCategory(1, "a"), new PlainJobcodeCategory(2, "b"),
+        new PlainJobcodeCategory(3, "c")));
     long set = ruvo_java_nativeJNI.Terminal_removeJobcodeCategories(terminal, null, new int[] {1, 7, 1, -1, 2});
     assertEquals(List.of("1=0", "7=5", "1=5", "4294967295=5", "2=0", "global=3"), Terminals.statuses(set));
     ruvo_java_nativeJNI.delete_StatusSet(set);
@@ -194,7 +171,7 @@ class JobCodesTest extends ConnectedTerminal {
 
   @Test
   void erasingRemovesEveryCategory() {
-    add(List.of(new Plain(1, "a"), new Plain(2, "b")));
+    add(List.of(new PlainJobcodeCategory(1, "a"), new PlainJobcodeCategory(2, "b")));
     ruvo_java_nativeJNI.Terminal_eraseJobcodeCategories(terminal, null);
     assertEquals("", SimServices.jobCodes(device));
     assertEquals(List.of(), consume(ruvo_java_nativeJNI.Terminal_retrieveJobcodeCategoriesIndexes(terminal, null)));
@@ -203,18 +180,18 @@ class JobCodesTest extends ConnectedTerminal {
   @Test
   void aListThatCannotBeReadAddsNothingAtAll() {
     // the third element's codes cannot be had: not even the first two reach the core
-    Plain nullCodes = new Plain(3, "null codes", (int[]) null);
-    Exception failed =
-        assertThrows(Exception.class, () -> add(List.of(new Plain(1, "a", 1), new Plain(2, "b"), nullCodes)));
+    PlainJobcodeCategory nullCodes = new PlainJobcodeCategory(3, "null codes", (int[]) null);
+    Exception failed = assertThrows(Exception.class,
+        () -> add(List.of(new PlainJobcodeCategory(1, "a", 1), new PlainJobcodeCategory(2, "b"), nullCodes)));
     assertEquals(Exception.class, failed.getClass());
     assertEquals("JobcodeCategory.getCodes has failed", failed.getMessage());
 
     NoSuchMethodError missing =
-        assertThrows(NoSuchMethodError.class, () -> add(List.of(new Plain(1, "a"), new NoCodes())));
+        assertThrows(NoSuchMethodError.class, () -> add(List.of(new PlainJobcodeCategory(1, "a"), new NoCodes())));
     assertTrue(missing.getMessage().contains("getCodes"), missing.getMessage());
-    Terminals.expectNull("getTitle returned null", () -> add(List.of(new Plain(5, null, 1))));
+    Terminals.expectNull("getTitle returned null", () -> add(List.of(new PlainJobcodeCategory(5, null, 1))));
     Terminals.expectNull("null list", () -> add(null));
-    Terminals.expectNull("null list element", () -> add(Arrays.asList(new Plain(1, "a"), null)));
+    Terminals.expectNull("null list element", () -> add(Arrays.asList(new PlainJobcodeCategory(1, "a"), null)));
     IllegalStateException thrown = assertThrows(IllegalStateException.class, () -> add(List.of(new Broken())));
     assertEquals("no id here", thrown.getMessage());
     assertEquals(0, Sim.callCount("Terminal::add_job_code_categories"));

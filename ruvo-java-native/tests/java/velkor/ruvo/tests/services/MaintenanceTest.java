@@ -17,6 +17,7 @@ import velkor.ruvo.api.CommandNotImplementedException;
 import velkor.ruvo.api.FactoryResetSettings;
 import velkor.ruvo.api.FileNotFoundException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
+import velkor.ruvo.testing.PlainJobcodeCategory;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimServices;
 import velkor.ruvo.testing.SimTerminal;
@@ -89,7 +90,7 @@ class MaintenanceTest extends ConnectedTerminal {
   @Test
   void aResetRestoresOnlyTheNamedParts() {
     SimServices.addFile(device, 1, 0, "clip.mp4".getBytes(), new byte[] {1}, true, true);
-    addCategory(new JobCodesTest.Plain(1, "a", 5));
+    addCategory(new PlainJobcodeCategory(1, "a", 5));
     reset(List.of(FactoryResetSettings.FACTORY_RESET_JOB_CODES));
     assertEquals("", SimServices.jobCodes(device));
     assertTrue(SimServices.files(device).contains("clip.mp4"));
