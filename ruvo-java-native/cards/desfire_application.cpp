@@ -113,10 +113,12 @@ RUVO_NATIVE(jobject, DesfireApplication_1getFiles)(JNIEnv* env, jclass, jlong se
             Java_enum security;
             Java_enum key_number;
         };
-        return proxy_list_result(
+        return list_result(
             env, files, {"Invalid constructor DesfireFile", "arrayList.Add not found"},
-            [&] { return Members{desfire::java_file_class(env), desfire::java_file_security(env),
-                                 desfire::java_key_numbers(env)}; },
+            [&] {
+                return Members{desfire::java_file_class(env), desfire::java_file_security(env),
+                               desfire::java_key_numbers(env)};
+            },
             [&](const Members& m, const core::Desfire_file& file) {
                 return desfire::new_java_file(env, {m.file, m.security, m.key_number}, file);
             });

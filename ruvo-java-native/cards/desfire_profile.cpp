@@ -173,7 +173,7 @@ RUVO_NATIVE(jobject, DesfireProfile_1getApplications)(JNIEnv* env, jclass, jlong
         const Desfire_profile& profile = shared_receiver<Desfire_profile>(env, self);
         const std::vector<core::Desfire_application> applications =
             translated(env, [&] { return profile.get_applications(); });
-        return proxy_list_result(
+        return list_result(
             env, applications, {"Invalid constructor DesfireApplication", "arrayList.Add not found"},
             [&] { return Java_applications(env); },
             [](const Java_applications& java, const core::Desfire_application& a) { return java.make(a); });

@@ -134,19 +134,17 @@ struct List_texts {
 };
 
 // A new java.util.ArrayList: `make(element)` gives a new local reference to each Java element.
+// The elements are proxies that own their native objects: should building stop part-way, every
+// element made so far is freed through its delete() (see dispose_proxy), those in the list and the
+// one not yet added alike, so that none is left owning a native object that nothing would free.
 template <class T, class Make>
 jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make);
 
-// A new java.util.ArrayList whose elements need look-ups of their own: `prepare()` runs once the
-// list exists and before the first element (also when there is none), and `make(prepared, element)`
-// gives a new local reference to each Java element.
+// The same for elements that need look-ups of their own: `prepare()` runs once the list exists and
+// before the first element (also when there is none), and `make(prepared, element)` gives a new
+// local reference to each Java element.
 template <class T, class Prepare, class Make>
 jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make);
-
-// The same for elements that are proxies the native made through their public constructors (see
-// dispose_proxy): should building stop part-way, an element not yet in the list is freed too.
-template <class T, class Prepare, class Make>
-jobject proxy_list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make);
 
 // A Java class and one of its constructors, found by checked look-ups: a missing class or
 // constructor raises `exception_class` with its text and stops the native.
@@ -266,47 +264,28 @@ std::vector<E> enum_list_arg(JNIEnv* env, jobject list) {
     return list_arg<E>(env, list, [env](Java_object& o) { return static_cast<E>(enum_value(env, o.get())); });
 }
 
-template <class T, class Make>
-jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make) {
+template <class T, class Prepare, class Make>
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
     detail::Array_list list = detail::new_array_list(env, texts);
     Local<> owner(env, list.list);
     detail::Release_on_failure release(env, list.list);
-    for (const auto& e : elements) {
-        Local<> element(env, make(e));
-        detail::add_to_list(env, list, element.get());
-    }
-    return owner.release();
-}
-
-namespace detail {
-template <class T, class Prepare, class Make>
-jobject build_list(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make,
-                   bool proxies) {
-    Array_list list = new_array_list(env, texts);
-    Local<> owner(env, list.list);
-    Release_on_failure release(env, list.list);
     auto prepared = prepare();
     for (const auto& e : elements) {
         Local<> element(env, make(prepared, e));
         try {
-            add_to_list(env, list, element.get());
+            detail::add_to_list(env, list, element.get());
         } catch (...) {
-            if (proxies) dispose_proxy(env, element.get());
+            dispose_proxy(env, element.get());
             throw;
         }
     }
     return owner.release();
 }
-}  // namespace detail
 
-template <class T, class Prepare, class Make>
-jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
-    return detail::build_list(env, elements, texts, prepare, make, false);
-}
-
-template <class T, class Prepare, class Make>
-jobject proxy_list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Prepare prepare, Make make) {
-    return detail::build_list(env, elements, texts, prepare, make, true);
+template <class T, class Make>
+jobject list_result(JNIEnv* env, const std::vector<T>& elements, List_texts texts, Make make) {
+    return list_result(
+        env, elements, texts, [] { return 0; }, [&](int, const T& e) { return make(e); });
 }
 
 template <class K, class V, class MakeKey, class MakeValue>

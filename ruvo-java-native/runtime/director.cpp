@@ -64,12 +64,14 @@ void Director::disconnect_java_peer() {
 }
 
 void Director::change_peer_ownership(JNIEnv* env, jobject java_object, bool make_weak) {
-    if (make_weak == peer.is_weak) return;
+    // Only the strength of a connected peer changes: without a Java object, or on a director that
+    // has no peer, nothing does, so that a peer is neither dropped nor taken without a connect.
+    if (java_object == nullptr || peer.object == nullptr || make_weak == peer.is_weak) return;
     if (make_weak) {
-        if (peer.object != nullptr) env->DeleteGlobalRef(peer.object);
+        env->DeleteGlobalRef(peer.object);
         peer.object = env->NewWeakGlobalRef(java_object);
     } else {
-        if (peer.object != nullptr) env->DeleteWeakGlobalRef(static_cast<jweak>(peer.object));
+        env->DeleteWeakGlobalRef(static_cast<jweak>(peer.object));
         peer.object = env->NewGlobalRef(java_object);
     }
     peer.is_weak = make_weak;

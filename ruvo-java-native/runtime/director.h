@@ -38,6 +38,7 @@ public:
     // A new local reference to the peer, or null.
     jobject get_java_peer(JNIEnv* env) const;
     void disconnect_java_peer();
+    // Holds a connected peer weakly or strongly, by a new reference to `java_object`.
     void change_peer_ownership(JNIEnv* env, jobject java_object, bool make_weak);
 
     JavaVM* jvm = nullptr;

@@ -33,6 +33,9 @@ public:
 
     void connect_java_peer(JNIEnv* env, jobject java_object, jclass java_class, bool memory_owned,
                            bool weak_requested) {
+        // No Java object: nothing to connect and nothing to look up. The director stays as created,
+        // its events go to the core's own handling, and a Java object can still be connected.
+        if (java_object == nullptr || java_class == nullptr) return;
         static const jclass base_class = [env] {
             jclass local = env->FindClass(traits.base_class);
             if (local == nullptr) return jclass{nullptr};

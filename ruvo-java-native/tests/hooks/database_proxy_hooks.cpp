@@ -88,14 +88,7 @@ JNIEXPORT jobjectArray JNICALL Java_velkor_ruvo_testing_SimDatabaseProxy_withFai
     failing.patched.GetStringUTFChars = failing_get_chars;
     failing.patched.ReleaseStringUTFChars = counting_release_chars;
     failing.fail_at = fail_at;
-    jclass runnable = env->GetObjectClass(call);
-    jmethodID run = env->GetMethodID(runnable, "run", "()V");
-    env->DeleteLocalRef(runnable);
-    env->functions = &failing.patched;
-    env->CallVoidMethod(call, run);
-    env->functions = failing.original;
-    jthrowable thrown = env->ExceptionOccurred();
-    env->ExceptionClear();
+    jthrowable thrown = hooks::run_with_functions(env, &failing.patched, call);
     const std::string counts =
         "obtained=" + std::to_string(failing.obtained) + " released=" + std::to_string(failing.released);
     jclass object_class = env->FindClass("java/lang/Object");

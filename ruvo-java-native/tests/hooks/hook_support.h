@@ -32,6 +32,22 @@ inline std::string raw_text(JNIEnv* env, jbyteArray a) {
     return bytes;
 }
 
+// Runs the java.lang.Runnable `call` on this thread with `functions` in place of the virtual
+// machine's function table, then puts the table back. Returns the exception `call` left, cleared,
+// or null.
+inline jthrowable run_with_functions(JNIEnv* env, const JNINativeInterface_* functions, jobject call) {
+    jclass runnable = env->GetObjectClass(call);
+    jmethodID run = env->GetMethodID(runnable, "run", "()V");
+    env->DeleteLocalRef(runnable);
+    const JNINativeInterface_* original = env->functions;
+    env->functions = functions;
+    env->CallVoidMethod(call, run);
+    env->functions = original;
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    return thrown;
+}
+
 inline bool attached(JavaVM* jvm) {
     void* e = nullptr;
     return jvm->GetEnv(&e, JNI_VERSION_1_2) == JNI_OK;

@@ -3,9 +3,11 @@
 #include <jni.h>
 #include <jvmti.h>
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
+#include "hook_support.h"
 #include "velkor/ruvo/event_handlers.h"
 #include "velkor/ruvo/sim/stress.h"
 #include "velkor/ruvo/sim/usb_bus.h"
@@ -48,6 +50,26 @@ jint JNICALL count_global_root(jvmtiHeapReferenceKind kind, const jvmtiHeapRefer
     return 0;  // roots only: follow nothing
 }
 
+// A copy of the virtual machine's function table whose CallBooleanMethodV fails once, on a chosen
+// call, as a virtual machine out of memory does: the Java method is not called. One test thread at
+// a time.
+struct Failing_boolean_calls {
+    const JNINativeInterface_* original = nullptr;
+    JNINativeInterface_ patched{};
+    int fail_at = 0;
+    int calls = 0;
+} failing;
+
+jboolean JNICALL failing_call_boolean(JNIEnv* env, jobject object, jmethodID method, va_list args) {
+    if (++failing.calls == failing.fail_at) {
+        jclass oom = failing.original->FindClass(env, "java/lang/OutOfMemoryError");
+        if (oom != nullptr) failing.original->ThrowNew(env, oom, "no room for the call");
+        failing.original->DeleteLocalRef(env, oom);
+        return JNI_FALSE;
+    }
+    return failing.original->CallBooleanMethodV(env, object, method, args);
+}
+
 }  // namespace
 
 extern "C" {
@@ -72,6 +94,16 @@ JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_SimStress_globalReferenceCount(
     jlong count = 0;
     if (ti->FollowReferences(0, nullptr, nullptr, &callbacks, &count) != JVMTI_ERROR_NONE) return -1;
     return count;
+}
+
+JNIEXPORT jthrowable JNICALL Java_velkor_ruvo_testing_SimStress_withFailingBooleanCall(JNIEnv* env, jclass,
+                                                                                       jint fail_at, jobject call) {
+    failing = Failing_boolean_calls{};
+    failing.original = env->functions;
+    failing.patched = *env->functions;
+    failing.patched.CallBooleanMethodV = failing_call_boolean;
+    failing.fail_at = fail_at;
+    return hooks::run_with_functions(env, &failing.patched, call);
 }
 
 }  // extern "C"

@@ -19,4 +19,12 @@ public final class SimStress {
 
   /** How many JNI global references the virtual machine holds now, or -1 when it cannot tell. */
   public static native long globalReferenceCount();
+
+  /**
+   * Runs `call` on this thread while the virtual machine fails the `failAt`-th call that native code
+   * makes of a Java method returning boolean (counted from 1; 0: none fails), without calling the
+   * method, raising OutOfMemoryError as a virtual machine out of memory does. Returns the exception
+   * `call` left, or null.
+   */
+  public static native Throwable withFailingBooleanCall(int failAt, Runnable call);
 }

@@ -29,8 +29,10 @@ import velkor.ruvo.testing.SimStress;
  * the run. Every call must come back either with an exception the binding raises by design (with
  * every handle 0 and every object null: only its uniform NullPointerException) or with the null
  * value (0, null, false); only a constructor may return something else, a new object, which is
- * deleted again. Nothing may be left alive in the core afterwards, and no JNI global reference
- * may be left behind. New natives are found and swept as they are declared.
+ * deleted again. The natives that connect a director to its Java object or change who keeps whom
+ * alive are called once more on a fresh director of their class, with a null Java object and every
+ * combination of their flags. Nothing may be left alive in the core afterwards, and no JNI global
+ * reference may be left behind. New natives are found and swept as they are declared.
  */
 class NativeSweepTest {
   /** How one degenerate value is chosen for each kind of parameter. */
@@ -48,10 +50,12 @@ class NativeSweepTest {
   private static final Pattern OVERLOAD = Pattern.compile("__SWIG_\\d+$");
   private static final int REPEATS = 10;
 
+  private static final Pattern DIRECTOR_EXPORT = Pattern.compile("(\\w+)_(director_connect|change_ownership)");
+
   /** The natives that take a bare handle: deletes, upcasts and the director exports. */
   private static boolean takesBareHandle(String name) {
     return name.startsWith("delete_") || name.endsWith("_SWIGUpcast") || name.endsWith("_SWIGSmartPtrUpcast")
-        || name.endsWith("_director_connect") || name.endsWith("_change_ownership");
+        || DIRECTOR_EXPORT.matcher(name).matches();
   }
 
   /**
@@ -178,6 +182,10 @@ class NativeSweepTest {
     for (int i = 0; i < args.length; i++) {
       args[i] = value(m, i, mode);
     }
+    call(m, args, m.getName() + " " + mode + ": ", mode == Mode.NULLS && hasHandle(m));
+  }
+
+  private void call(Method m, Object[] args, String where, boolean nullsAndHandles) throws IllegalAccessException {
     calls++;
     Object result = null;
     Throwable thrown = null;
@@ -186,8 +194,6 @@ class NativeSweepTest {
     } catch (InvocationTargetException e) {
       thrown = e.getCause();
     }
-    String where = m.getName() + " " + mode + ": ";
-    boolean nullsAndHandles = mode == Mode.NULLS && hasHandle(m);
     if (thrown != null) {
       if (thrown.getMessage() != null) {
         Matcher names = CORE_CLASS.matcher(thrown.getMessage());
@@ -226,6 +232,56 @@ class NativeSweepTest {
     }
   }
 
+  /** How many calls sweepDirectors makes of a director native: one per combination of its flags. */
+  private static int flagCombinations(Method m) {
+    int flags = 0;
+    for (Class<?> type : m.getParameterTypes()) {
+      if (type == boolean.class) {
+        flags++;
+      }
+    }
+    return 1 << flags;
+  }
+
+  /**
+   * Each director native on a fresh director of its class, made by the class's constructor native
+   * and deleted again after the call, with a null Java object and each combination of its flags.
+   */
+  private void sweepDirectors(List<Method> directorExports) throws IllegalAccessException {
+    for (Method m : directorExports) {
+      Matcher name = DIRECTOR_EXPORT.matcher(m.getName());
+      assertTrue(name.matches(), m.getName());
+      Method create = byName.get("new_" + name.group(1));
+      Method delete = byName.get("delete_" + name.group(1));
+      assertTrue(create != null && delete != null, "constructor and delete natives of " + m.getName());
+      for (int flags = 0; flags < flagCombinations(m); flags++) {
+        Object director;
+        try {
+          director = create.invoke(null);
+        } catch (InvocationTargetException e) {
+          throw new AssertionError(create.getName(), e.getCause());
+        }
+        Class<?>[] types = m.getParameterTypes();
+        Object[] args = new Object[types.length];
+        int flag = 0;
+        for (int i = 0; i < types.length; i++) {
+          args[i] = types[i] == long.class ? director : types[i] == boolean.class ? (flags >> flag++ & 1) == 1 : null;
+        }
+        call(m, args, m.getName() + " on a fresh director, flags " + Arrays.toString(args) + ": ", false);
+        try {
+          delete.invoke(null, director);
+        } catch (InvocationTargetException e) {
+          failures.add(m.getName() + ": the director's delete then raised " + e.getCause());
+        }
+      }
+    }
+  }
+
+  private void sweepAll(List<Method> natives, List<Method> directorExports) throws IllegalAccessException {
+    sweep(natives, Mode.values());
+    sweepDirectors(directorExports);
+  }
+
   private Map<String, Long> liveCounts() {
     Map<String, Long> counts = new TreeMap<>();
     for (String cls : coreClasses) {
@@ -243,9 +299,15 @@ class NativeSweepTest {
     }
     List<Method> withHandles = new ArrayList<>();
     List<Method> unfreeable = new ArrayList<>();
+    List<Method> directorExports = new ArrayList<>();
+    int directorCalls = 0;
     for (Method m : natives) {
       if (hasHandle(m)) {
         withHandles.add(m);
+      }
+      if (DIRECTOR_EXPORT.matcher(m.getName()).matches()) {
+        directorExports.add(m);
+        directorCalls += flagCombinations(m);
       }
       if (m.getName().startsWith("new_") && m.getReturnType() == long.class && deleteFor(m.getName()) == null) {
         unfreeable.add(m);
@@ -265,19 +327,21 @@ class NativeSweepTest {
     // The first full sweep makes what the virtual machine and the binding make once. A global
     // reference left by any call would then be left again by each later sweep; the JIT compiler's
     // own references come and go meanwhile, a few at a time.
-    sweep(natives, Mode.values());
+    sweepAll(natives, directorExports);
     long globals = SimStress.globalReferenceCount();
     for (int i = 0; i < REPEATS; i++) {
-      sweep(natives, Mode.values());
+      sweepAll(natives, directorExports);
     }
     long globalsAfter = SimStress.globalReferenceCount();
     assertEquals(List.of(), failures);
     assertEquals(live, liveCounts());
     assertTrue(globals > 0, "global references: " + globals);
     assertTrue(globalsAfter - globals < REPEATS, "global references: " + globals + ", then " + globalsAfter);
-    assertEquals(withHandles.size() + (unfreeable.size() + (1 + REPEATS) * natives.size()) * Mode.values().length,
-        calls);
+    assertEquals(withHandles.size() + unfreeable.size() * Mode.values().length
+        + (1 + REPEATS) * (natives.size() * Mode.values().length + directorCalls), calls);
     assertTrue(natives.size() > 200, "natives found: " + natives.size());
+    // the connect and ownership natives of the ten handler classes
+    assertEquals(20, directorExports.size(), directorExports.toString());
     assertTrue(coreClasses.containsAll(List.of("Status", "Terminal", "Usb_event_handler", "Job_code_category")),
         coreClasses.toString());
   }
