@@ -1,5 +1,6 @@
 #include "velkor/ruvo/sim/hooks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -68,10 +69,16 @@ public:
 };
 
 namespace {
+// A fault waiting for its call: `calls_left` counts down to the call that throws it.
+struct Armed_fault {
+    Fault fault;
+    long call = 1;
+    long calls_left = 1;
+};
 struct State {
     std::mutex mutex;
     bool recording = false;
-    std::map<std::string, Fault> faults;
+    std::map<std::string, std::vector<Armed_fault>> faults;  // by operation, in arming order
     std::map<std::string, long> calls;
     std::map<std::string, std::string> arguments;
 };
@@ -95,19 +102,45 @@ void on_operation(const char* name) {
         if (s.recording) ++s.calls[name];
         auto it = s.faults.find(name);
         if (it == s.faults.end()) return;
-        fault = it->second;
-        s.faults.erase(it);
+        // Every fault of the operation sees the call; at most one waits for this one.
+        bool fires = false;
+        std::vector<Armed_fault>& armed = it->second;
+        for (auto a = armed.begin(); a != armed.end();) {
+            if (--a->calls_left > 0) {
+                ++a;
+                continue;
+            }
+            fault = a->fault;
+            fires = true;
+            a = armed.erase(a);
+        }
+        if (armed.empty()) s.faults.erase(it);
         update_active(s);
+        if (!fires) return;
     }
     throw_fault(fault);
 }
 }  // namespace detail
 
-void arm_fault(const std::string& operation, const Fault& fault) {
+void arm_fault(const std::string& operation, const Fault& fault, long call) {
+    if (call < 1) throw std::invalid_argument("a fault is armed for call 1 or a later one");
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.faults[operation] = fault;
+    std::vector<Armed_fault>& armed = s.faults[operation];
+    const auto same_call =
+        std::find_if(armed.begin(), armed.end(), [&](const Armed_fault& a) { return a.calls_left == call; });
+    if (same_call != armed.end()) armed.erase(same_call);
+    armed.push_back({fault, call, call});
     update_active(s);
+}
+
+std::vector<Pending_fault> pending_faults() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::vector<Pending_fault> pending;
+    for (const auto& [operation, armed] : s.faults)
+        for (const Armed_fault& a : armed) pending.push_back({operation, a.call});
+    return pending;
 }
 
 void throw_fault(const Fault& f) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <tuple>
 
 #include "velkor/ruvo/event_handlers.h"
@@ -15,6 +17,7 @@
 #include "velkor/ruvo/sim/registry.h"
 #include "velkor/ruvo/sim/session.h"
 #include "velkor/ruvo/sim/synthetic.h"
+#include "velkor/ruvo/sim/tls_handshake.h"
 #include "velkor/ruvo/terminal.h"
 
 namespace velkor::ruvo {
@@ -55,7 +58,13 @@ void check_certificate(const char* what, const std::string& path, const std::vec
 struct Tls_readiness {
     bool mode_on = false;
     bool certificates_loaded = false;
+#ifdef RUVO_SIM_OPENSSL
+    // The loaded bundle and the passphrase held for it, opened at each connection.
+    std::vector<unsigned char> bundle;
+    std::string bundle_passphrase;
+#else
     bool bundle_opens = false;
+#endif
 };
 
 Tls_readiness tls_readiness(sim::Device& d) {
@@ -64,25 +73,54 @@ Tls_readiness tls_readiness(sim::Device& d) {
     const auto mode = std::find_if(registry.begin(), registry.end(),
                                    [](const auto& entry) { return entry.first == "in_channel.SSL_conn_mode"; });
     ready.mode_on = mode != registry.end() && mode->second == "1";
-    ready.certificates_loaded = d.area<sim::Maintenance_state>().certificates_loaded;
+    const auto& upkeep = d.area<sim::Maintenance_state>();
+    ready.certificates_loaded = upkeep.certificates_loaded;
     sim::Key_store& keys = d.area<sim::Key_store>();
     for (const auto& [id, value] : keys.initial_passphrases) keys.passphrases.emplace(id, value);
     const auto slot = keys.passphrases.find(PASSPHRASE_TLS_CLIENT);
+#ifdef RUVO_SIM_OPENSSL
+    if (ready.certificates_loaded) ready.bundle = upkeep.bundle;
+    if (slot != keys.passphrases.end()) ready.bundle_passphrase = slot->second;
+#else
     ready.bundle_opens = slot != keys.passphrases.end() && slot->second == d.settings().tls.bundle_passphrase;
+#endif
     return ready;
 }
 
+#ifdef RUVO_SIM_OPENSSL
+// The bytes of certificate material, from memory or from its file.
+std::vector<unsigned char> material(const std::string& path, const std::vector<unsigned char>& data) {
+    if (!data.empty()) return data;
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+#endif
+
+// The device opens its bundle, then the handshake checks both sides' material. A build without
+// the TLS library compares the passphrases with the device's settings instead.
 void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls, const Tls_readiness& ready) {
     if (!tls.enabled) throw Connection_failed_exception("the terminal does not accept TLS connections");
     if (!ready.mode_on) throw Connection_failed_exception("the terminal's TLS connection mode is off");
     if (!ready.certificates_loaded)
         throw Security_exception("the terminal has no certificates loaded", "tls", OPERATION_FAIL);
+#ifdef RUVO_SIM_OPENSSL
+    const std::shared_ptr<const sim::Opened_bundle> bundle = sim::open_bundle(ready.bundle, ready.bundle_passphrase);
+    check_certificate("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
+    check_certificate("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
+    sim::Client_material client;
+    client.certificate_and_key = material(p.get_client_cert_path(), p.get_client_cert_data());
+    client.client_passphrase = p.get_client_cert_passphrase();
+    client.terminal_ca = material(p.get_terminal_ca_path(), p.get_terminal_ca_data());
+    client.address = p.get_ip_address();
+    sim::check_handshake(*bundle, client);
+#else
     if (!ready.bundle_opens)
         throw Security_exception("the terminal cannot open its certificate bundle", "tls", OPERATION_FAIL);
     check_certificate("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
     check_certificate("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
     if (p.get_client_cert_passphrase() != tls.client_passphrase)
         throw Security_exception("the client certificate passphrase is wrong", "tls", OPERATION_FAIL);
+#endif
 }
 
 // Lines shaped like TLS key-log lines, whose secrets are made up.
@@ -112,10 +150,11 @@ void open_session(sim::Session& session, const Connection_parameters& parameters
     std::shared_ptr<sim::Device> device = sim::find_device(key);
     if (!device) throw Connection_failed_exception("no terminal answers over " + parameters.to_log_str());
 
-    const auto [family, tls, ready] = device->locked(
-        [](sim::Device& d) { return std::make_tuple(d.settings().family, d.settings().tls, tls_readiness(d)); });
-    if (key.kind == sim::Reach_kind::tls)
-        check_tls(dynamic_cast<const Ssl_connection_parameters&>(parameters), tls, ready);
+    const bool over_tls = key.kind == sim::Reach_kind::tls;
+    const auto [family, tls, ready] = device->locked([over_tls](sim::Device& d) {
+        return std::make_tuple(d.settings().family, d.settings().tls, over_tls ? tls_readiness(d) : Tls_readiness{});
+    });
+    if (over_tls) check_tls(dynamic_cast<const Ssl_connection_parameters&>(parameters), tls, ready);
     if (static_cast<int>(protocol) != static_cast<int>(family))
         throw Connection_failed_exception("the terminal refuses application protocol " +
                                           std::to_string(static_cast<int>(protocol)));

@@ -2,8 +2,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "velkor/ruvo/exceptions.h"
 #include "velkor/ruvo/sim/hooks.h"
@@ -18,36 +19,37 @@ namespace {
 
 constexpr unsigned int certificate_slots = 4;
 
-// The size of a readable file on the host, or nothing. Reading the files the caller names is this
-// operation's job; their content is never kept or shown.
-std::optional<std::size_t> readable_size(const std::string& path) {
+// The bytes of a readable file on the host, or nothing. Reading the files the caller names is this
+// operation's job; their content is never shown.
+std::optional<std::vector<unsigned char>> readable_bytes(const std::string& path) {
     if (path.empty()) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    const std::size_t size =
-        static_cast<std::size_t>(std::distance(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) return std::nullopt;
-    return size;
+    return bytes;
 }
 
-// The status names what was wrong: the slot, or the file that cannot be read or is empty.
+// The status names what was wrong: the slot, or the file that cannot be read or is empty. The
+// device keeps the bundle; its passphrase is asked for when a TLS connection opens it.
 Status load_certificates(const Terminal& terminal, const std::string& bundle, const std::string& authority,
                          unsigned int slot) {
     sim::Device& device = sim::operation_device(terminal, "Terminal::load_ssl_certificates");
     sim::record_argument("Terminal::load_ssl_certificates", bundle + "|" + authority + "|" + std::to_string(slot));
     if (slot >= certificate_slots) return Status("slot", OPERATION_INVALID_ARGUMENT);
-    const std::optional<std::size_t> bundle_size = readable_size(bundle);
-    if (!bundle_size) return Status(bundle, OPERATION_NOT_FOUND);
-    if (*bundle_size == 0) return Status(bundle, OPERATION_INVALID_ARGUMENT);
-    const std::optional<std::size_t> authority_size = readable_size(authority);
-    if (!authority_size) return Status(authority, OPERATION_NOT_FOUND);
-    if (*authority_size == 0) return Status(authority, OPERATION_INVALID_ARGUMENT);
+    std::optional<std::vector<unsigned char>> bundle_bytes = readable_bytes(bundle);
+    if (!bundle_bytes) return Status(bundle, OPERATION_NOT_FOUND);
+    if (bundle_bytes->empty()) return Status(bundle, OPERATION_INVALID_ARGUMENT);
+    const std::optional<std::vector<unsigned char>> authority_bytes = readable_bytes(authority);
+    if (!authority_bytes) return Status(authority, OPERATION_NOT_FOUND);
+    if (authority_bytes->empty()) return Status(authority, OPERATION_INVALID_ARGUMENT);
     device.locked([&](sim::Device& d) {
         auto& upkeep = d.area<sim::Maintenance_state>();
         upkeep.certificates_loaded = true;
         upkeep.certificate_slot = slot;
-        upkeep.bundle_size = *bundle_size;
-        upkeep.authority_size = *authority_size;
+        upkeep.bundle_size = bundle_bytes->size();
+        upkeep.authority_size = authority_bytes->size();
+        upkeep.bundle = std::move(*bundle_bytes);
     });
     return Status("ssl_certificates", OPERATION_OK);
 }

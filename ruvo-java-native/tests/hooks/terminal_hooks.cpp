@@ -10,6 +10,7 @@
 #include "velkor/ruvo/sim/config_store.h"
 #include "velkor/ruvo/sim/device.h"
 #include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/key_store.h"
 #include "velkor/ruvo/sim/maintenance_store.h"
 #include "velkor/ruvo/sim/registry.h"
 #include "velkor/ruvo/sim/session.h"
@@ -159,17 +160,27 @@ JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimTerminal_setPeripherals(JNIEn
 }
 
 JNIEXPORT void JNICALL Java_velkor_ruvo_testing_SimTerminal_setTls(JNIEnv* env, jclass, jlong id, jboolean enabled,
-                                                                   jstring passphrase) {
+                                                                   jstring client_passphrase, jbyteArray bundle,
+                                                                   jstring bundle_passphrase) {
     auto d = device(env, id);
     if (!d) return;
-    const std::string secret = text(env, passphrase);
+    const std::string client_secret = text(env, client_passphrase);
+    const std::string bundle_secret = text(env, bundle_passphrase);
+    const std::string bundle_bytes = bundle != nullptr ? raw_text(env, bundle) : std::string();
     d->locked([&](sim::Device& dev) {
         dev.settings().tls.enabled = enabled == JNI_TRUE;
-        dev.settings().tls.client_passphrase = secret;
+        dev.settings().tls.client_passphrase = client_secret;
+        dev.settings().tls.bundle_passphrase = bundle_secret;
         if (enabled != JNI_TRUE) return;
-        // Ready as a site leaves it: certificates loaded and the TLS connection mode on. The bundle
-        // and the passphrase slot keep their (equal) factory values.
-        dev.area<sim::Maintenance_state>().certificates_loaded = true;
+        // Ready as a site leaves it: the bundle loaded, the passphrase that opens it held, and the
+        // TLS connection mode on.
+        auto& upkeep = dev.area<sim::Maintenance_state>();
+        upkeep.certificates_loaded = true;
+        upkeep.bundle.assign(bundle_bytes.begin(), bundle_bytes.end());
+        upkeep.bundle_size = upkeep.bundle.size();
+        auto& keys = dev.area<sim::Key_store>();
+        for (const auto& [slot, value] : keys.initial_passphrases) keys.passphrases.emplace(slot, value);
+        keys.passphrases[core::PASSPHRASE_TLS_CLIENT] = bundle_secret;
         for (auto& [key, value] : dev.area<sim::Config_store>().registry)
             if (key == "in_channel.SSL_conn_mode") value = "1";
     });

@@ -2,11 +2,12 @@
 // results of a table, and names every case that differs or is missing from either side. The table
 // lists the cases in run order: a case the report shows elsewhere in that order is a difference.
 //
-//   scenario-check REPORT TABLE [--suite SUITE] [--flip SUITE CASE RESULT] [--all RESULT]
+//   scenario-check REPORT TABLE [--suite SUITE[/CASE]] [--flip SUITE CASE RESULT] [--all RESULT]
 //
-// --suite   only the cases of SUITE are compared (a run filtered to that suite);
+// --suite   only the cases of SUITE, or its case CASE, are compared (a run filtered to them);
 // --flip    the expected result of one case is RESULT instead of the table's, which it must change;
-// --all     every case the run reports must have RESULT (the table is not read for results).
+// --all     every case the run reports must have RESULT (the table is not read for results), and
+//           the run reports at least one case.
 // Exit code: 0 when everything matches, 1 when a case differs, 2 when the inputs are unusable.
 #include <fstream>
 #include <iostream>
@@ -148,7 +149,7 @@ Options parse(int argc, char** argv) {
     }
     if (positional.size() != 2)
         throw std::runtime_error(
-            "usage: scenario-check REPORT TABLE [--suite SUITE] [--flip SUITE CASE RESULT] [--all RESULT]");
+            "usage: scenario-check REPORT TABLE [--suite SUITE[/CASE]] [--flip SUITE CASE RESULT] [--all RESULT]");
     options.report = positional[0];
     options.table = positional[1];
     return options;
@@ -175,7 +176,9 @@ int run(const Options& options) {
     std::map<Case_key, std::string> actual = read_report(options.report, report_order);
     std::map<Case_key, Expected> expected = read_table(options.table, table_order);
 
-    auto outside = [&](const Case_key& key) { return options.suite && key.suite != *options.suite; };
+    auto outside = [&](const Case_key& key) {
+        return options.suite && key.suite != *options.suite && text(key) != *options.suite;
+    };
     for (auto it = actual.begin(); it != actual.end();) it = outside(it->first) ? actual.erase(it) : std::next(it);
     for (auto it = expected.begin(); it != expected.end();)
         it = outside(it->first) ? expected.erase(it) : std::next(it);
@@ -188,13 +191,17 @@ int run(const Options& options) {
             throw std::runtime_error("the fault is expected to leave " + text(key) + " " + result + ", as without it");
         row->second = Expected{result, "the armed fault"};
     }
+    int differences = 0;
     if (options.all) {
         for (auto& [key, row] : expected) row = Expected{*options.all, "every case of this run"};
         for (const auto& [key, result] : actual)
             expected.emplace(key, Expected{*options.all, "every case of this run"});
+        if (actual.empty()) {
+            std::cout << "no case reported\n";
+            ++differences;
+        }
     }
 
-    int differences = 0;
     for (const auto& [key, row] : expected) {
         auto found = actual.find(key);
         if (found == actual.end()) {

@@ -1,5 +1,7 @@
 # The checker against small reports of known outcome: the same cases in the table's order pass; a
-# different result, a missing case and cases run in another order are each a difference.
+# different result, a missing case and cases run in another order are each a difference; a run
+# filtered to a suite or a case is compared on those cases only, and a run that must give every case
+# one result must report some case.
 #
 #   cmake -DCHECKER=... -DWORK_DIR=... [-DRUNNER=...] -P check_report_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -34,18 +36,16 @@ function(write_report file a_first second_result)
   file(WRITE "${WORK_DIR}/${file}" "<TestResult><TestSuite name=\"Master Test Suite\" result=\"failed\">${suites}</TestSuite></TestResult>")
 endfunction()
 
-# expect(<report> <exit code> [<text the output must hold>])
-function(expect report code)
-  execute_process(COMMAND ${runner} "${CHECKER}" "${WORK_DIR}/${report}" "${WORK_DIR}/table.tsv"
+# expect(<report> <exit code> <text the output must hold> [<checker option> ...])
+function(expect report code text)
+  execute_process(COMMAND ${runner} "${CHECKER}" "${WORK_DIR}/${report}" "${WORK_DIR}/table.tsv" ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output)
   if(NOT result EQUAL code)
-    message(FATAL_ERROR "${report}: exit code ${result}, expected ${code}\n${output}")
+    message(FATAL_ERROR "${report} ${ARGN}: exit code ${result}, expected ${code}\n${output}")
   endif()
-  if(ARGC GREATER 2)
-    string(FIND "${output}" "${ARGV2}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${report}: the output does not say \"${ARGV2}\"\n${output}")
-    endif()
+  string(FIND "${output}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${report} ${ARGN}: the output does not say \"${text}\"\n${output}")
   endif()
 endfunction()
 
@@ -60,3 +60,9 @@ expect(missing-case.xml 1 "Suite_b/third: expected passed, not in the report")
 
 write_report(other-order.xml OFF failed)
 expect(other-order.xml 1 "Suite_b/third: ran out of the table's order")
+
+expect(as-expected.xml 0 "2 cases expected, 2 reported, 0 differences" --suite Suite_a)
+expect(as-expected.xml 0 "1 cases expected, 1 reported, 0 differences" --suite Suite_a/second --all failed)
+expect(as-expected.xml 1 "Suite_a/first: expected failed (every case of this run), got passed" --suite Suite_a/first
+       --all failed)
+expect(as-expected.xml 1 "no case reported" --suite Suite_c --all failed)

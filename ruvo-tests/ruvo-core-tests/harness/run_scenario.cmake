@@ -8,12 +8,23 @@
 #      all          every case reported has the result ALL_RESULT (with SUITE: that suite's cases)
 #      setup-error  the program stops before the first case: exit code 200, "Test setup error: " in
 #                   the report file, an empty log file
-# SUITE             run only this suite (Boost.Test's --run_test)
+#      refused      the simulated terminal refuses the SIMULATOR setting REFUSED ("KEY=VALUE") and the
+#                   run stops before the first case: exit code 200, "Test setup error: " in the report
+#                   file, and a log file that holds only Boost.Test's first line and the error naming
+#                   the setting, which standard error names too
+# SUITE             run only this suite, or "SUITE/CASE" only this case (Boost.Test's --run_test)
+# RUN_TEST          run only the cases of this Boost.Test filter (for instance a few cases of a
+#                   suite), without SUITE: TABLE then lists exactly those cases
+# CARDS             the cards in the simulated card field, in field order, separated by "|"
+#                   (default "DESFIRE|MIFARE")
+# LOG_LEVEL         Boost.Test's log level (--log_level)
 # OVERRIDE          "SECTION.KEY=VALUE" entries, separated by "|", that replace or add configuration
 #                   keys
 # OMIT_SECTION      a configuration section left out of the file
 # LOG_MATCH         a regular expression the log file must match
-# FAULT             a fault armed in the simulated terminal: "<operation> <exception class> [message]"
+# FAULT             a fault armed in the simulated terminal: "<operation>[#<call>] <exception class>
+#                   [message]"; it must fire
+# STDERR_MATCH      a regular expression the program's standard error must match
 # RUNNER            a program that runs the scenario program and the checker (the cross build's wine
 #                   runner); RUNNER_DRIVE_C the folder its programs see as drive C:
 cmake_minimum_required(VERSION 3.25)
@@ -85,8 +96,20 @@ foreach(flag IN LISTS flags)
 endforeach()
 list(APPEND entries "TERMINAL.TERMINAL_GENERATION=${GENERATION}" "VIDEO.DEMO=./media/demo.mp4"
      "AUDIO.ACCESS_REFUSED=./media/access_refused.wav" "AUDIO.ACCESS_GRANTED=./media/access_granted.wav"
-     "IMAGE.DYNAMIC_MESSAGE=./media/dynamic_message.png" "SIMULATOR.FINGER=./data/finger.tpl"
-     "SIMULATOR.CARD=DESFIRE" "SIMULATOR.CARD_2=MIFARE")
+     "IMAGE.DYNAMIC_MESSAGE=./media/dynamic_message.png" "SIMULATOR.FINGER=./data/finger.tpl")
+if(NOT DEFINED CARDS)
+  set(CARDS "DESFIRE|MIFARE")
+endif()
+string(REPLACE "|" ";" cards "${CARDS}")
+set(card_number 1)
+foreach(card IN LISTS cards)
+  if(card_number EQUAL 1)
+    list(APPEND entries "SIMULATOR.CARD=${card}")
+  else()
+    list(APPEND entries "SIMULATOR.CARD_${card_number}=${card}")
+  endif()
+  math(EXPR card_number "${card_number} + 1")
+endforeach()
 if(DEFINED FAULT)
   list(APPEND entries "SIMULATOR.FAULT=${FAULT}")
 endif()
@@ -119,8 +142,15 @@ endif()
 
 # --- the run ------------------------------------------------------------------------------------
 set(arguments --report_format=XML --report_level=detailed)
-if(DEFINED SUITE)
+if(DEFINED SUITE AND DEFINED RUN_TEST)
+  message(FATAL_ERROR "run_scenario.cmake takes SUITE or RUN_TEST, not both")
+elseif(DEFINED SUITE)
   list(APPEND arguments "--run_test=${SUITE}")
+elseif(DEFINED RUN_TEST)
+  list(APPEND arguments "--run_test=${RUN_TEST}")
+endif()
+if(DEFINED LOG_LEVEL)
+  list(APPEND arguments "--log_level=${LOG_LEVEL}")
 endif()
 set(runner "")
 if(DEFINED RUNNER)
@@ -150,6 +180,46 @@ endfunction()
 file(READ "${RUN_DIR}/stderr.txt" checker_output)
 if(checker_output MATCHES "(Address|Leak|Thread)Sanitizer:|runtime error:")
   fail("a run-time checker reported a fault")
+endif()
+
+if(DEFINED STDERR_MATCH AND NOT checker_output MATCHES "${STDERR_MATCH}")
+  fail("standard error does not match \"${STDERR_MATCH}\"")
+endif()
+# The simulated terminal names an armed fault that never fired.
+if(DEFINED FAULT AND checker_output MATCHES "never fired")
+  fail("the armed fault never fired")
+endif()
+
+if(MODE STREQUAL "refused")
+  if(NOT exit_code EQUAL 200)
+    fail("expected the set-up error exit code 200")
+  endif()
+  string(FIND "${report}" "Test setup error: " at)
+  if(at EQUAL -1)
+    fail("no \"Test setup error: \" line in the report file")
+  endif()
+  set(setting "SIMULATOR.${REFUSED}: ")
+  string(FIND "${checker_output}" "${setting}" at)
+  if(at EQUAL -1)
+    fail("standard error does not name ${setting}")
+  endif()
+  file(STRINGS "${log_file}" log_lines)
+  list(LENGTH log_lines log_line_count)
+  set(log_ok FALSE)
+  if(log_line_count EQUAL 2)
+    list(GET log_lines 0 first)
+    list(GET log_lines 1 second)
+    string(FIND "${second}" "${setting}" at)
+    if(first MATCHES "^Running [0-9]+ test cases?\\.\\.\\.\r?$" AND second MATCHES "fatal error: in \"Test setup\"" AND
+       NOT at EQUAL -1)
+      set(log_ok TRUE)
+    endif()
+  endif()
+  if(NOT log_ok)
+    file(READ "${log_file}" log)
+    fail("the log file does not hold only the start of the run and the refusal of ${setting}:\n${log}")
+  endif()
+  return()
 endif()
 
 if(MODE STREQUAL "setup-error")

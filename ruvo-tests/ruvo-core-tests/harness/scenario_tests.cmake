@@ -45,7 +45,8 @@ endfunction()
 add_scenario_run(scenario-tolm GENERATION TL MODE table)
 add_scenario_run(scenario-vexa GENERATION VX MODE table)
 
-# One run per row of the fault table: the fault flips exactly its case.
+# One run per row of the fault table: the fault flips exactly its case, in the whole run or in a
+# run of the row's suite alone.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scenario_expected}/faults.tsv)
 file(STRINGS ${scenario_expected}/faults.tsv fault_rows)
 foreach(row IN LISTS fault_rows)
@@ -54,8 +55,8 @@ foreach(row IN LISTS fault_rows)
   endif()
   string(REPLACE "\t" ";" fields "${row}")
   list(LENGTH fields field_count)
-  if(NOT field_count EQUAL 6)
-    message(FATAL_ERROR "faults.tsv: a row has six tab-separated fields: ${row}")
+  if(NOT field_count EQUAL 6 AND NOT field_count EQUAL 7)
+    message(FATAL_ERROR "faults.tsv: a row has six tab-separated fields, and an optional seventh: ${row}")
   endif()
   list(GET fields 0 family)
   list(GET fields 1 operation)
@@ -63,6 +64,10 @@ foreach(row IN LISTS fault_rows)
   list(GET fields 3 suite)
   list(GET fields 4 case)
   list(GET fields 5 result)
+  set(scope whole)
+  if(field_count EQUAL 7)
+    list(GET fields 6 scope)
+  endif()
   if(family STREQUAL "tolm")
     set(generation TL)
   elseif(family STREQUAL "vexa")
@@ -70,10 +75,22 @@ foreach(row IN LISTS fault_rows)
   else()
     message(FATAL_ERROR "faults.tsv: unknown family ${family}")
   endif()
+  set(scope_settings)
+  if(scope STREQUAL "suite")
+    set(scope_settings SUITE=${suite})
+  elseif(NOT scope STREQUAL "whole")
+    message(FATAL_ERROR "faults.tsv: the run of a row is whole or suite, not ${scope}: ${row}")
+  endif()
   string(REGEX REPLACE "[^A-Za-z0-9_]+" "_" operation_name "${operation}")
   add_scenario_run(scenario-fault-${family}-${operation_name}-${case} GENERATION ${generation} MODE table
-                   SETTINGS "FAULT=${operation} ${fault}" "FLIP=${suite}|${case}|${result}")
+                   SETTINGS "FAULT=${operation} ${fault}" "FLIP=${suite}|${case}|${result}" ${scope_settings})
 endforeach()
+
+# A fault armed on an operation that no call makes never fires: the run goes on as without it, and
+# standard error names the setting when the run ends.
+add_scenario_run(scenario-fault-never-fired GENERATION TL MODE table SETTINGS SUITE=Auto_ts_load_file_1
+                 "OVERRIDE=SIMULATOR.FAULT_2=Terminal::download_fil Terminal_exception the disk is full"
+                 "STDERR_MATCH=the fault of SIMULATOR\\.FAULT_2=Terminal::download_fil Terminal_exception the disk is full never fired")
 
 # A generation other than TL or VX is no set-up error: the run goes on and the terminal refuses the
 # connections (application protocol 0). Spaces around a value do not count.
@@ -92,16 +109,83 @@ add_scenario_run(scenario-ini-generation-spaces GENERATION VX MODE table SETTING
 
 # The configuration file: what stops the run before its first case, and what does not.
 add_scenario_run(scenario-ini-no-image-section GENERATION VX MODE setup-error SETTINGS OMIT_SECTION=IMAGE)
-add_scenario_run(scenario-ini-port-65536 GENERATION VX MODE setup-error SETTINGS
-                 "OVERRIDE=TERMINAL.PORT_NUMBER=65536")
-add_scenario_run(scenario-ini-port-negative GENERATION VX MODE setup-error SETTINGS
-                 "OVERRIDE=TERMINAL.SSL_PORT_NUMBER=-1")
-add_scenario_run(scenario-ini-port-trailing-text GENERATION TL MODE setup-error SETTINGS
-                 "OVERRIDE=TERMINAL.PORT_NUMBER=11010x")
 add_scenario_run(scenario-ini-flag-yes GENERATION TL MODE setup-error SETTINGS
                  "OVERRIDE=TERMINAL.MIFARE_SUPPORT=yes")
 add_scenario_run(scenario-ini-repeated-key GENERATION VX MODE setup-error SETTINGS
                  "OVERRIDE=TERMINAL.IP_ADDRESS=127.0.0.22|TERMINAL.IP_ADDRESS =127.0.0.23")
+
+# Port texts: "<run name>|<generation>|<key>|<text>|accepted or refused". A port converts whole by
+# the stream conversion, which takes a leading "+" and leading zeros; a minus sign is refused, since
+# the conversion would wrap "-1" to 65535. An accepted plain port is the simulated terminal's port
+# too, so the file-loading suite connects and passes.
+set(port_texts
+    "65535|VX|PORT_NUMBER|65535|accepted"
+    "plus|TL|PORT_NUMBER|+11010|accepted"
+    "leading-zero|VX|PORT_NUMBER|011010|accepted"
+    "65536|VX|PORT_NUMBER|65536|refused"
+    "negative|VX|SSL_PORT_NUMBER|-1|refused"
+    "minus-zero|TL|PORT_NUMBER|-0|refused"
+    "plus-minus|TL|SSL_PORT_NUMBER|+-11011|refused"
+    "plus-only|VX|PORT_NUMBER|+|refused"
+    "trailing-text|TL|PORT_NUMBER|11010x|refused"
+    "inner-space|VX|PORT_NUMBER|110 10|refused"
+    "hexadecimal|TL|PORT_NUMBER|0x2B02|refused"
+    "empty|VX|SSL_PORT_NUMBER||refused")
+foreach(port_text IN LISTS port_texts)
+  string(REPLACE "|" ";" fields "${port_text}")
+  list(GET fields 0 name)
+  list(GET fields 1 generation)
+  list(GET fields 2 key)
+  list(GET fields 3 text)
+  list(GET fields 4 outcome)
+  if(outcome STREQUAL "accepted")
+    add_scenario_run(scenario-ini-port-${name} GENERATION ${generation} MODE table SETTINGS
+                     "OVERRIDE=TERMINAL.${key}=${text}" SUITE=Auto_ts_load_file_1)
+  else()
+    add_scenario_run(scenario-ini-port-${name} GENERATION ${generation} MODE setup-error SETTINGS
+                     "OVERRIDE=TERMINAL.${key}=${text}")
+  endif()
+endforeach()
+
+# The SIMULATOR section: a setting the simulated terminal cannot use stops the run before its first
+# case, naming the key and the value. Keys name a setting exactly ("<run name>|<generation>|KEY=VALUE").
+set(refused_simulator_settings
+    "fault-names-no-operation|VX|FAULT=Nothing Terminal_exception"
+    "fault-without-class|TL|FAULT=Terminal::upload_file"
+    "fault-unknown-class|VX|FAULT_2=Terminal::upload_file No_such_exception the disk is full"
+    "fault-call-0|TL|FAULT=Terminal::upload_file#0 Terminal_exception"
+    "fault-call-text|TL|FAULT=Terminal::upload_file#second Terminal_exception"
+    "fault-key-suffix|TL|FAULT_B=Terminal::upload_file Terminal_exception"
+    "cards-key|VX|CARDS=DESFIRE"
+    "card-read-key|VX|CARD_READ=EMPTY"
+    "card-kind|TL|CARD_3=ICLASS"
+    "card-reads-value|TL|CARD_READS=NONE"
+    "family-lower-case|VX|FAMILY=vx"
+    "second-finger|TL|FINGER_2=./data/finger.tpl"
+    "finger-missing|VX|FINGER=./data/no-such-finger.tpl"
+    "users-without-capacity|VX|USERS=12")
+foreach(refused IN LISTS refused_simulator_settings)
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|(.*)$" _ "${refused}")
+  add_scenario_run(scenario-simulator-refuses-${CMAKE_MATCH_1} GENERATION ${CMAKE_MATCH_2} MODE refused SETTINGS
+                   "OVERRIDE=SIMULATOR.${CMAKE_MATCH_3}" "REFUSED=${CMAKE_MATCH_3}")
+endforeach()
+
+# A terminal that reports more enrolled users than room: the bulk case finds no free room (never the
+# wrapped difference of some four thousand million records) and stops at its requirement.
+add_scenario_run(scenario-users-over-capacity GENERATION VX MODE all SETTINGS
+                 "OVERRIDE=SIMULATOR.USERS=12/10" SUITE=Auto_ts_database_proxy_2/test_add_users_3 ALL_RESULT=aborted
+                 "LOG_MATCH=critical check nb_free_records >= nb_extra_records has failed")
+
+# The TLS suite with the material missing and no generator where it looks for it (the run directory
+# lies one level deeper): the log gives the generator's exit code, not the runtime's wait status.
+# The shell's code for a command not found is 127 (as a wait status 32512); cmd.exe's is its own.
+set(missing_generator_code 127)
+if(WIN32)
+  set(missing_generator_code "[0-9]+")
+endif()
+add_scenario_run(scenario-tls-generator-exit-code GENERATION TL MODE all SETTINGS
+                 RUN_DIR=${scenario_runs}/generator-exit-code/run SUITE=Auto_ts_ssl_1 ALL_RESULT=failed LOG_LEVEL=message
+                 "LOG_MATCH=the certificate generator ended with exit code ${missing_generator_code}\\.")
 
 # The biometric suite alone: its event handlers run on the core's threads, so the thread-checking
 # tree runs it too.

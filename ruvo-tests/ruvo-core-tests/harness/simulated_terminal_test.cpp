@@ -15,11 +15,20 @@
 #include "velkor/ruvo/sim/bio_store.h"
 #include "velkor/ruvo/sim/key_store.h"
 #include "velkor/ruvo/sim/registry.h"
+#include "velkor/ruvo/sim/users_store.h"
 
 namespace sim = velkor::ruvo::sim;
 using scenario_simulator::read_simulated_terminal;
 
 namespace {
+
+// Whether the simulated terminal is handed the TLS passphrases to compare (the build without OpenSSL)
+// or opens the material itself.
+#ifdef RUVO_SIM_OPENSSL
+constexpr bool kTlsPassphrases = false;
+#else
+constexpr bool kTlsPassphrases = true;
+#endif
 
 // Configuration keys in file order; a value of "<omit>" leaves the key out.
 using Keys = std::vector<std::pair<std::string, std::string>>;
@@ -107,8 +116,8 @@ TEST_F(Simulated_terminal_test, TheTerminalSectionGivesTheDevice) {
     EXPECT_FALSE(device.cards.q3_cards);
     EXPECT_TRUE(device.cards.rsa_keys);
     EXPECT_EQ("13579", terminal.kms_password);
-    EXPECT_EQ("abcdef", device.tls.bundle_passphrase);
-    EXPECT_EQ("wxyz", device.tls.client_passphrase);
+    EXPECT_EQ(kTlsPassphrases ? "abcdef" : "", device.tls.bundle_passphrase);
+    EXPECT_EQ(kTlsPassphrases ? "wxyz" : "", device.tls.client_passphrase);
     EXPECT_TRUE(terminal.finger_template.empty());
     EXPECT_TRUE(terminal.faults.empty());
     EXPECT_TRUE(terminal.cards.empty());
@@ -118,11 +127,27 @@ TEST_F(Simulated_terminal_test, TheTerminalSectionGivesTheDevice) {
     EXPECT_EQ(sim::Family::vexa, vexa.device.family);
 }
 
+TEST_F(Simulated_terminal_test, PortsConvertAsTheProgramConvertsThem) {
+    // The stream conversion takes a leading "+" and leading zeros; a minus sign is refused, as the
+    // conversion would wrap it.
+    const std::vector<std::pair<std::string, int>> accepted{
+        {"0", 0}, {"65535", 65535}, {"+11010", 11010}, {"011010", 11010}, {"+0", 0}};
+    for (const auto& [text, port] : accepted) {
+        const auto terminal = read_simulated_terminal(write({{"TERMINAL.PORT_NUMBER", text}}));
+        EXPECT_EQ(port, terminal.device.reach.tcp_port) << text;
+        const auto tls = read_simulated_terminal(write({{"TERMINAL.SSL_PORT_NUMBER", text}}));
+        EXPECT_EQ(port, tls.device.reach.tls_port) << text;
+    }
+    for (const char* text : {"65536", "-1", "-0", "+-5", "+", "", "11020 x", "110 20", "0x2B0C", "1e3"}) {
+        EXPECT_THROW(read_simulated_terminal(write({{"TERMINAL.PORT_NUMBER", text}})), std::exception) << text;
+        EXPECT_THROW(read_simulated_terminal(write({{"TERMINAL.SSL_PORT_NUMBER", text}})), std::exception) << text;
+    }
+}
+
 TEST_F(Simulated_terminal_test, FilesTheProgramRefusesCreateNothing) {
     const std::vector<Keys> refused{
         {{"TERMINAL.PORT_NUMBER", "65536"}},
         {{"TERMINAL.PORT_NUMBER", "-1"}},
-        {{"TERMINAL.SSL_PORT_NUMBER", "+5"}},
         {{"TERMINAL.PORT_NUMBER", "11020 x"}},
         {{"TERMINAL.ICLASS_SUPPORT", "yes"}},
         {{"TERMINAL.RSA_KEYS_SUPPORT", "TRUE"}},
@@ -156,32 +181,84 @@ TEST_F(Simulated_terminal_test, TheSimulatorSectionSetsFingerFaultsAndFamily) {
     EXPECT_EQ(std::string("finger template bytes"),
               std::string(terminal.finger_template.begin(), terminal.finger_template.end()));
     ASSERT_EQ(2u, terminal.faults.size());
+    EXPECT_EQ("FAULT", terminal.faults[0].key);
+    EXPECT_EQ("Terminal::upload_file Terminal_exception the disk is full", terminal.faults[0].value);
     EXPECT_EQ("Terminal::upload_file", terminal.faults[0].operation);
+    EXPECT_EQ(1, terminal.faults[0].call);
     EXPECT_EQ("Terminal_exception", terminal.faults[0].fault.exception_class);
     EXPECT_EQ("the disk is full", terminal.faults[0].fault.message);
+    EXPECT_EQ("FAULT_2", terminal.faults[1].key);
     EXPECT_EQ("Bio_manager::acquire", terminal.faults[1].operation);
     EXPECT_EQ("std::bad_alloc", terminal.faults[1].fault.exception_class);
     EXPECT_EQ("fault armed on Bio_manager::acquire", terminal.faults[1].fault.message);
+    EXPECT_FALSE(terminal.users.has_value());
 }
 
-TEST_F(Simulated_terminal_test, BadSimulatorSettingsCreateNothing) {
+TEST_F(Simulated_terminal_test, AFaultWaitsForTheCallItNames) {
+    const auto terminal = read_simulated_terminal(write({
+        {"SIMULATOR.FAULT", "Terminal::upload_file#2 Terminal_exception the disk is full"},
+        {"SIMULATOR.FAULT_12", "Terminal::connect#12 Connection_failed_exception"},
+        {"SIMULATOR.FAULT_3", "Terminal::connect#1 Communication_exception"},
+    }));
+    ASSERT_EQ(3u, terminal.faults.size());
+    EXPECT_EQ("Terminal::upload_file", terminal.faults[0].operation);
+    EXPECT_EQ(2, terminal.faults[0].call);
+    EXPECT_EQ("the disk is full", terminal.faults[0].fault.message);
+    EXPECT_EQ("FAULT_12", terminal.faults[1].key);
+    EXPECT_EQ("Terminal::connect", terminal.faults[1].operation);
+    EXPECT_EQ(12, terminal.faults[1].call);
+    EXPECT_EQ(1, terminal.faults[2].call);
+}
+
+TEST_F(Simulated_terminal_test, UsersGivesTheStartOfDatabaseZero) {
+    const auto terminal = read_simulated_terminal(write({{"SIMULATOR.USERS", "12/10"}}));
+    ASSERT_TRUE(terminal.users.has_value());
+    EXPECT_EQ(12u, terminal.users->stored);
+    EXPECT_EQ(10u, terminal.users->capacity);
+}
+
+// Each refusal names the key and the value it refuses.
+TEST_F(Simulated_terminal_test, BadSimulatorSettingsAreRefusedByName) {
     const std::vector<std::pair<std::string, std::string>> refused{
-        {"SIMULATOR.FINGER", "no-such-file.tpl"},
-        {"SIMULATOR.FINGER", "<empty file>"},
-        {"SIMULATOR.FINGER_2", "<finger>"},
-        {"SIMULATOR.FAULT", "Terminal::upload_file"},
-        {"SIMULATOR.FAULT", "Terminal::upload_file No_such_exception"},
-        {"SIMULATOR.FAMILY", "vx"},
-        {"SIMULATOR.CARD", "desfire"},
-        {"SIMULATOR.CARD_2", "ICLASS"},
-        {"SIMULATOR.CARD_READS", "NONE"},
-        {"SIMULATOR.NO_SUCH_SETTING", "1"},
+        {"FINGER", "no-such-file.tpl"},
+        {"FINGER", "<empty file>"},
+        {"FINGER_2", "<finger>"},
+        {"FAULT", "Terminal::upload_file"},
+        {"FAULT", "Terminal::upload_file No_such_exception"},
+        {"FAULT", "Nothing Terminal_exception"},
+        {"FAULT", "::upload_file Terminal_exception"},
+        {"FAULT", "Terminal:: Terminal_exception"},
+        {"FAULT", "Terminal::upload_file#0 Terminal_exception"},
+        {"FAULT", "Terminal::upload_file# Terminal_exception"},
+        {"FAULT", "Terminal::upload_file#-2 Terminal_exception"},
+        {"FAULT", "Terminal::upload_file#1234567890 Terminal_exception"},
+        {"FAULT_", "Terminal::upload_file Terminal_exception"},
+        {"FAULT_B", "Terminal::upload_file Terminal_exception"},
+        {"FAULTS", "Terminal::upload_file Terminal_exception"},
+        {"FAMILY", "vx"},
+        {"FAMILY_2", "VX"},
+        {"CARD", "desfire"},
+        {"CARD_2", "ICLASS"},
+        {"CARDS", "DESFIRE"},
+        {"CARD_READ", "EMPTY"},
+        {"CARD_READS", "NONE"},
+        {"CARD_READS_2", "EMPTY"},
+        {"USERS", "12"},
+        {"USERS", "12/"},
+        {"USERS", "-1/10"},
+        {"USERS", "12/10/8"},
+        {"NO_SUCH_SETTING", "1"},
     };
     for (auto [key, value] : refused) {
         if (value == "<empty file>") value = path_of("empty.tpl");
         if (value == "<finger>") value = path_of("finger.tpl");
-        const std::string path = write({{key, value}});
-        EXPECT_THROW(read_simulated_terminal(path), std::exception) << key << "=" << value;
+        const std::string path = write({{"SIMULATOR." + key, value}});
+        try {
+            read_simulated_terminal(path);
+            ADD_FAILURE() << key << "=" << value << " accepted";
+        } catch (const scenario_simulator::Setting_refused& e) {
+            EXPECT_EQ(0u, std::string(e.what()).find("SIMULATOR." + key + "=" + value + ": ")) << e.what();
+        }
     }
 }
 
@@ -206,8 +283,8 @@ TEST_F(Simulated_terminal_test, TheDeviceIsReachableProvisionedAndArmed) {
             EXPECT_EQ(passwords, keys.initial_passwords);
             // The passphrase slots start empty: the program's own passphrase opens the bundle.
             EXPECT_EQ((std::map<int, std::string>{{0, ""}, {1, ""}}), keys.initial_passphrases);
-            EXPECT_EQ("abcdef", d.settings().tls.bundle_passphrase);
-            EXPECT_EQ("wxyz", d.settings().tls.client_passphrase);
+            EXPECT_EQ(kTlsPassphrases ? "abcdef" : "", d.settings().tls.bundle_passphrase);
+            EXPECT_EQ(kTlsPassphrases ? "wxyz" : "", d.settings().tls.client_passphrase);
             const auto& field = d.area<sim::Card_field>();
             ASSERT_EQ(2u, field.cards.size());
             EXPECT_EQ(sim::Card_field::Technology::desfire, field.cards[0].technology);
@@ -227,6 +304,58 @@ TEST_F(Simulated_terminal_test, TheDeviceIsReachableProvisionedAndArmed) {
             EXPECT_STREQ("refused", e.what());
         }
         EXPECT_NO_THROW(sim::operation("Scenario::probe"));  // one shot
+        sim::forget_all_devices();
+    }
+}
+
+TEST_F(Simulated_terminal_test, FaultsFireOnTheirCallsAndTheUnfiredAreNamed) {
+    const auto terminal = read_simulated_terminal(write({
+        {"SIMULATOR.FAULT", "Scenario::probe#3 Database_exception third"},
+        {"SIMULATOR.FAULT_2", "Scenario::probe Command_exception first"},
+        {"SIMULATOR.FAULT_3", "Scenario::missing Terminal_exception"},
+    }));
+    scenario_simulator::bring_up(terminal);
+    auto unfired_keys = [&] {
+        std::vector<std::string> keys;
+        for (const auto& armed : scenario_simulator::unfired_faults(terminal)) keys.push_back(armed.key);
+        return keys;
+    };
+    EXPECT_EQ((std::vector<std::string>{"FAULT", "FAULT_2", "FAULT_3"}), unfired_keys());
+    EXPECT_THROW(sim::operation("Scenario::probe"), velkor::ruvo::Command_exception);
+    EXPECT_EQ((std::vector<std::string>{"FAULT", "FAULT_3"}), unfired_keys());
+    EXPECT_NO_THROW(sim::operation("Scenario::probe"));
+    EXPECT_THROW(sim::operation("Scenario::probe"), velkor::ruvo::Database_exception);
+    EXPECT_NO_THROW(sim::operation("Scenario::probe"));
+    EXPECT_EQ((std::vector<std::string>{"FAULT_3"}), unfired_keys());
+}
+
+// Arming again for the call an armed fault waits for replaces it; other calls keep theirs.
+TEST_F(Simulated_terminal_test, ArmingTheSameCallAgainReplacesTheFault) {
+    sim::Fault first{"Command_exception", "first", "Scenario::probe", 4};
+    sim::Fault second{"Database_exception", "second", "Scenario::probe", 4};
+    sim::arm_fault("Scenario::probe", first, 2);
+    sim::operation("Scenario::probe");
+    sim::arm_fault("Scenario::probe", second);  // the next call: the one the first waits for
+    sim::arm_fault("Scenario::probe", first, 2);
+    ASSERT_EQ(2u, sim::pending_faults().size());
+    EXPECT_THROW(sim::operation("Scenario::probe"), velkor::ruvo::Database_exception);
+    EXPECT_THROW(sim::operation("Scenario::probe"), velkor::ruvo::Command_exception);
+    EXPECT_TRUE(sim::pending_faults().empty());
+    EXPECT_THROW(sim::arm_fault("Scenario::probe", first, 0), std::invalid_argument);
+}
+
+TEST_F(Simulated_terminal_test, DatabaseZeroCanHoldMoreUsersThanRoom) {
+    for (const char* generation : {"TL", "VX"}) {
+        scenario_simulator::bring_up(read_simulated_terminal(
+            write({{"TERMINAL.TERMINAL_GENERATION", generation}, {"SIMULATOR.USERS", "12/10"}})));
+        const auto device = sim::find_device({sim::Reach_kind::tcp, "127.0.0.31", 11020});
+        ASSERT_NE(nullptr, device);
+        device->locked([&](sim::Device& d) {
+            const sim::Users_database& db = d.area<sim::Users_store>().database(d.settings().family, 0);
+            EXPECT_TRUE(db.exists);
+            EXPECT_EQ(10u, db.capacity);
+            EXPECT_EQ(12u, db.records.size());
+        });
         sim::forget_all_devices();
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,21 @@
 
 namespace scenario_simulator {
 
+// A fault to arm, with the SIMULATOR setting that asked for it.
 struct Armed_fault {
+    std::string key;
+    std::string value;
     std::string operation;
+    // Thrown by this call of the operation, counted from the start of the run (1: the first).
+    long call = 1;
     velkor::ruvo::sim::Fault fault;
+};
+
+// Users database 0 as the device starts with it: that many stored users and that capacity, which
+// may be below the users stored (a terminal that reports more users than it has room for).
+struct Users_preset {
+    unsigned int stored = 0;
+    unsigned int capacity = 0;
 };
 
 struct Simulated_terminal {
@@ -31,14 +44,24 @@ struct Simulated_terminal {
     std::vector<velkor::ruvo::sim::Card_kind> cards;
     // What reads and card-information queries hand back.
     velkor::ruvo::sim::Card_field::Results card_results = velkor::ruvo::sim::Card_field::Results::normal;
+    std::optional<Users_preset> users;
     std::vector<Armed_fault> faults;
 };
 
-// Reads the configuration file; a file the program would refuse, or a SIMULATOR setting that does
-// not make sense, throws std::exception with the reason.
+// A SIMULATOR setting the simulator cannot use; the text names the key and the value.
+class Setting_refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the configuration file. A file the program would refuse throws std::exception with the
+// reason; a SIMULATOR setting that does not make sense throws Setting_refused.
 Simulated_terminal read_simulated_terminal(const std::string& path);
 
 // Registers the device and arms the faults.
 void bring_up(const Simulated_terminal& terminal);
+
+// The armed faults that have not fired yet.
+std::vector<Armed_fault> unfired_faults(const Simulated_terminal& terminal);
 
 }  // namespace scenario_simulator

@@ -135,7 +135,11 @@ BOOST_AUTO_TEST_CASE(test_add_users_3, *boost::unit_test::label("TOLM") * boost:
         BOOST_REQUIRE(std::dynamic_pointer_cast<Vexa_users_detailed_status>(users_status) != 0);
         std::shared_ptr<Vexa_users_detailed_status> vexa_status =
             std::dynamic_pointer_cast<Vexa_users_detailed_status>(users_status);
-        nb_free_records = vexa_status->get_enrolled_users_db_capacity() - vexa_status->get_enrolled_users_db_size();
+        // Compared before the subtraction: a terminal that reports more users than room has none
+        // free, where the unsigned difference would be some four thousand million.
+        const unsigned int capacity = vexa_status->get_enrolled_users_db_capacity();
+        const unsigned int size = vexa_status->get_enrolled_users_db_size();
+        nb_free_records = capacity > size ? capacity - size : 0;
     } else {
         nb_free_records = m_db_proxy->get_free_records();
     }

@@ -63,7 +63,7 @@ BOOST_FIXTURE_TEST_CASE(test_download_diagnostic_file, Ts_load_file_f) {
     const std::shared_ptr<File_details> file = m_terminal->download_file(wanted);
     // A terminal may answer without a file (one still waiting for its commit): the case then
     // fails with a message instead of reading through a null pointer.
-    BOOST_REQUIRE_MESSAGE(file != nullptr, "the terminal returned no diagnostic file");
+    BOOST_REQUIRE_MESSAGE(file != nullptr, "the terminal returned a diagnostic file");
     std::ofstream output("dg_file.bin", std::ios::out | std::ios::binary | std::ios::trunc);
     const std::vector<unsigned char> data = file->get_data();
     output.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));

@@ -55,12 +55,12 @@ Criteria date_criteria() {
     return crit;
 }
 
-// Logs one line per entry of the four known classes; entries of any other class, or none at all,
-// are passed over.
+// Logs one line per entry of the four known classes; entries of any other class are passed over.
+// While has_next() is true, next() gives an entry: a null one is the core's fault and fails the case.
 void log_entries(Log_iterator& it) {
-    while (it.has_next()) {
+    for (unsigned long position = 1; it.has_next(); ++position) {
         const std::shared_ptr<Log_entry> entry = it.next();
-        if (!entry) continue;
+        if (!entry) BOOST_FAIL("log entry " << position << " is null, though has_next() was true");
         const std::type_info& type = typeid(*entry);
         if (type == typeid(Tolm_identification_log_entry)) {
             const auto e = std::static_pointer_cast<Tolm_identification_log_entry>(entry);

@@ -17,6 +17,10 @@
 #include "velkor/ruvo/status.h"
 #include "velkor/ruvo/terminal.h"
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 using velkor::ruvo::OPERATION_OK;
 
 namespace {
@@ -35,6 +39,20 @@ std::string generator_command() {
     std::replace(command.begin(), command.end(), '/', '\\');
 #endif
     return command;
+}
+
+// What the command runner's result says of the generator; empty when it ended with exit code 0. On
+// Windows the result is the command's exit code; elsewhere it is a wait status.
+std::string generator_outcome(int result) {
+#ifdef _WIN32
+    return result == 0 ? "" : "ended with exit code " + std::to_string(result) + ".";
+#else
+    if (result == -1) return "could not be started.";
+    if (WIFEXITED(result))
+        return WEXITSTATUS(result) == 0 ? "" : "ended with exit code " + std::to_string(WEXITSTATUS(result)) + ".";
+    if (WIFSIGNALED(result)) return "was ended by signal " + std::to_string(WTERMSIG(result)) + ".";
+    return "ended with wait status " + std::to_string(result) + ".";
+#endif
 }
 
 // Core errors of this suite are shown, not failed: the error line goes to the console and the
@@ -62,9 +80,8 @@ struct Ts_ssl_f {
             const bool missing = bundle.fail();
             bundle.close();
             if (missing) {
-                const int generator_status = std::system(generator_command().c_str());
-                if (generator_status != 0)
-                    BOOST_TEST_MESSAGE("the certificate generator ended with status " << generator_status);
+                const std::string outcome = generator_outcome(std::system(generator_command().c_str()));
+                if (!outcome.empty()) BOOST_TEST_MESSAGE("the certificate generator " << outcome);
             }
         } catch (const velkor::ruvo::Ruvo_exception& e) {
             report(e);
@@ -110,6 +127,9 @@ BOOST_FIXTURE_TEST_CASE(test_load_ssl_certificate_1, Ts_ssl_f) {
 }
 
 BOOST_FIXTURE_TEST_CASE(test_connect_ssl_1, Ts_ssl_f) {
+    // The fixture prints a failed connection and goes on; the calls below would then only print
+    // the unconnected terminal's refusal, with no TLS connection tried: that is a failure.
+    if (!m_config_proxy) BOOST_ERROR("no TLS connection was tried: the terminal was not reached");
     try {
         m_terminal->close_distant_session();
         BOOST_CHECK_NO_THROW(m_terminal->connect(

@@ -93,12 +93,13 @@ namespace {
 
 namespace pt = boost::property_tree;
 
-// A port is a whole decimal number 0 to 65535. The stream conversion alone would wrap "-1" to
-// 65535, so a sign is refused as any other text that does not convert.
+// A port is a whole decimal number 0 to 65535, converted by the stream conversion, which takes a
+// leading "+" ("+11010" is 11010) but would wrap "-1" to 65535: a minus sign is refused as any
+// other text that does not convert.
 std::uint16_t read_port(const pt::ptree& tree, const std::string& path) {
     const pt::ptree& node = tree.get_child(path);
     const std::string& text = node.data();
-    if (text.find_first_of("+-") != std::string::npos) {
+    if (text.find('-') != std::string::npos) {
         throw pt::ptree_bad_data("conversion of data to type \"unsigned short\" failed", text);
     }
     return node.get_value<std::uint16_t>();

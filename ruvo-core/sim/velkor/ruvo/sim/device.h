@@ -63,10 +63,13 @@ struct Identity {
 // The TLS side of the device. Passphrases are secrets: they never reach a text.
 struct Tls_settings {
     bool enabled = true;
+    // A build with the TLS library opens the material itself: the loaded bundle with the
+    // passphrase the device's key management holds for PASSPHRASE_TLS_CLIENT, the client's key
+    // with the passphrase the client was given. A build without it (the Windows one) compares
+    // those passphrases with these two instead.
     // What the key of a TLS client certificate is protected with.
     std::string client_passphrase;
-    // What the certificate bundle loaded into the device is protected with. The device opens the
-    // bundle with the passphrase its key management holds for PASSPHRASE_TLS_CLIENT.
+    // What the certificate bundle loaded into the device is protected with.
     std::string bundle_passphrase;
 };
 

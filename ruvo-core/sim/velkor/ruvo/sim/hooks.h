@@ -5,12 +5,13 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velkor::ruvo::sim {
 
-// A fault thrown by the next call of a named core operation (one shot). `exception_class` is the
-// core class name ("Database_exception", ...), "std::bad_alloc", "std::runtime_error",
-// "non_standard" (an int is thrown), or one of the extra classes below.
+// A fault thrown by one call of a named core operation. `exception_class` is the core class name
+// ("Database_exception", ...), "std::bad_alloc", "std::runtime_error", "non_standard" (an int is
+// thrown), or one of the extra classes below.
 struct Fault {
     std::string exception_class;
     std::string message;
@@ -23,7 +24,19 @@ struct Fault {
 //   "Unlisted_terminal_exception" derives from Terminal_exception only;
 //   "Unlisted_ruvo_exception" derives from Ruvo_exception only.
 
-void arm_fault(const std::string& operation, const Fault& fault);
+// Arms a fault, thrown once: by the next call of the operation, or with `call` n by its n-th call
+// from now (the calls before it go through). A fault armed for the same call of the same
+// operation replaces the earlier one. `call` below 1: std::invalid_argument.
+void arm_fault(const std::string& operation, const Fault& fault, long call = 1);
+
+// An armed fault not thrown yet: its operation and the call it was armed for.
+struct Pending_fault {
+    std::string operation;
+    long call = 1;
+};
+// The armed faults not thrown yet, by operation, then in the order they were armed.
+std::vector<Pending_fault> pending_faults();
+
 // Throws the fault described, as the core would.
 [[noreturn]] void throw_fault(const Fault& fault);
 

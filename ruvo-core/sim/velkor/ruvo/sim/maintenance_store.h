@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "velkor/ruvo/distant_session.h"
 #include "velkor/ruvo/security.h"
@@ -22,11 +23,13 @@ struct Maintenance_state {
 
     Security_state security = SECURITY_STATE_UNSECURED;
 
-    // What the last certificate load took: sizes only, never the content.
+    // What the last certificate load took. The bundle is kept as loaded (it is protected by its
+    // passphrase) and opened at each TLS connection; it never reaches a text.
     bool certificates_loaded = false;
     unsigned int certificate_slot = 0;
     std::size_t bundle_size = 0;
     std::size_t authority_size = 0;
+    std::vector<unsigned char> bundle;
 
     void close_session() {
         session = DISTANT_SESSION_CLOSED;

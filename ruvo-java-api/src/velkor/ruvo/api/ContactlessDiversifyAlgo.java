@@ -3,7 +3,8 @@ package velkor.ruvo.api;
 /** How a contactless key is diversified for one card. */
 public enum ContactlessDiversifyAlgo {
   CONTACTLESS_DIVERSIFY_NONE(0),
-  CONTACTLESS_DIVERSIFY_STANDARD(1);
+  CONTACTLESS_DIVERSIFY_STANDARD(1),
+  CONTACTLESS_DIVERSIFY_PROPRIETARY(2);
 
   private final int swigValue;
 

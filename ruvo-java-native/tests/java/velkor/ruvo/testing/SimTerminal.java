@@ -39,10 +39,18 @@ public final class SimTerminal {
   public static native void setPeripherals(long device, int[] values);
 
   /**
-   * TLS on or off, and the passphrase the client certificate must be given with. On also leaves the
-   * device ready for TLS connections: certificates loaded and the TLS connection mode switched on.
+   * TLS on or off. On also leaves the device ready for TLS connections as a site leaves it: the
+   * bundle (PKCS#12) loaded, the passphrase that opens it held for PASSPHRASE_TLS_CLIENT, and the
+   * TLS connection mode switched on. The device opens the bundle and the client's material itself;
+   * a build without the TLS library compares the passphrases given with the two passphrases here.
    */
-  public static native void setTls(long device, boolean enabled, String clientPassphrase);
+  public static native void setTls(long device, boolean enabled, String clientPassphrase, byte[] bundle,
+      String bundlePassphrase);
+
+  /** setTls with the bundle of that material. */
+  public static void setTls(long device, boolean enabled, String clientPassphrase, TlsMaterial material) {
+    setTls(device, enabled, clientPassphrase, TlsMaterial.bytes(material.bundle), TlsMaterial.BUNDLE_PASSPHRASE);
+  }
 
   /** Describes the session of a terminal: "connected=1 kind=tcp protocol=2 fast=0 device=3 timeout=0". */
   public static native String session(long terminal);

@@ -3,14 +3,18 @@ package velkor.ruvo.tests.desfire;
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
+import static org.junit.jupiter.api.Assertions.assertSame;
 
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
+import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.EnumSource;
 import velkor.ruvo.api.ContactlessCipherAlgo;
 import velkor.ruvo.api.ContactlessDesfireAppKeyNumber;
+import velkor.ruvo.api.ContactlessDiversifyAlgo;
 import velkor.ruvo.api.DesfireApplication;
 import velkor.ruvo.api.DesfireFile;
 import velkor.ruvo.api.SecurityException;
@@ -109,6 +113,63 @@ class DesfireProfileTest {
       ruvo_java_nativeJNI.delete_DesfireApplication(app);
       ruvo_java_nativeJNI.delete_DesfireApplication(other);
       ruvo_java_nativeJNI.delete_DesfireProfile(p);
+    }
+  }
+
+  /** The one application of a new profile, as getApplications hands it back; the caller deletes it. */
+  private static DesfireApplication readBackOnlyApplication(long application) {
+    long p = ruvo_java_nativeJNI.new_DesfireProfile();
+    try {
+      ruvo_java_nativeJNI.DesfireProfile_addApplication(p, null, application, null);
+      ArrayList<DesfireApplication> got = ruvo_java_nativeJNI.DesfireProfile_getApplications(p, null);
+      assertEquals(1, got.size());
+      return got.get(0);
+    } finally {
+      ruvo_java_nativeJNI.delete_DesfireProfile(p);
+    }
+  }
+
+  @ParameterizedTest
+  @EnumSource(ContactlessDiversifyAlgo.class)
+  void everyNamedDiversificationComesBackFromTheProfile(ContactlessDiversifyAlgo algo) {
+    DesfireApplication app = new DesfireApplication(0x42494F, 11, ContactlessCipherAlgo.CONTACTLESS_CIPHER_3DES, algo);
+    try {
+      DesfireApplication back = readBackOnlyApplication(DesfireApplication.getCPtr(app));
+      assertEquals(algo.swigValue(),
+          ruvo_java_nativeJNI.DesfireApplication_getDiversifyAlgo(DesfireApplication.getCPtr(back), back));
+      back.delete();
+    } finally {
+      app.delete();
+    }
+  }
+
+  @Test
+  void theEncodersGenericApplicationWithDiversificationTwoReadsBack() {
+    // The application the card encoder's generic cases write and read: diversification 2.
+    long app = ruvo_java_nativeJNI.new_DesfireApplication__SWIG_2(0x42494F, 11, 1, 2);
+    long file = ruvo_java_nativeJNI.new_DesfireFile__SWIG_2(0, 2, 1, 2, 2, 2, new byte[] {0x32, 0x18, 0, 1});
+    try {
+      ruvo_java_nativeJNI.DesfireApplication_addAccessKey(app, null, 0, 0x20104);
+      ruvo_java_nativeJNI.DesfireApplication_addAccessKey(app, null, 1, 0x20106);
+      ruvo_java_nativeJNI.DesfireApplication_addAccessKey(app, null, 2, 0x20104);
+      ruvo_java_nativeJNI.DesfireApplication_addFile(app, null, file, null);
+      DesfireApplication back = readBackOnlyApplication(app);
+      long h = DesfireApplication.getCPtr(back);
+      assertEquals(2, ruvo_java_nativeJNI.DesfireApplication_getDiversifyAlgo(h, null));
+      assertSame(ContactlessDiversifyAlgo.CONTACTLESS_DIVERSIFY_PROPRIETARY, ContactlessDiversifyAlgo.swigToEnum(2));
+      assertEquals(0x42494F, back.getApplicationId());
+      assertEquals(Map.of(ContactlessDesfireAppKeyNumber.CONTACTLESS_DESFIRE_APP_KEY_0, 0x20104L,
+          ContactlessDesfireAppKeyNumber.CONTACTLESS_DESFIRE_APP_KEY_1, 0x20106L,
+          ContactlessDesfireAppKeyNumber.CONTACTLESS_DESFIRE_APP_KEY_2, 0x20104L),
+          ruvo_java_nativeJNI.DesfireApplication_getAccessKeys(h, null));
+      ArrayList<DesfireFile> files = ruvo_java_nativeJNI.DesfireApplication_getFiles(h, null);
+      assertEquals(1, files.size());
+      assertArrayEquals(new byte[] {0x32, 0x18, 0, 1}, files.get(0).getData());
+      files.forEach(DesfireFile::delete);
+      back.delete();
+    } finally {
+      ruvo_java_nativeJNI.delete_DesfireFile(file);
+      ruvo_java_nativeJNI.delete_DesfireApplication(app);
     }
   }
 

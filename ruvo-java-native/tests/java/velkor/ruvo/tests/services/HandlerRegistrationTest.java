@@ -16,6 +16,7 @@ import velkor.ruvo.api.TlsKeylogEventHandler;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimTerminal;
+import velkor.ruvo.testing.TlsMaterial;
 import velkor.ruvo.tests.services.FileTransferTest.CommitRecorder;
 import velkor.ruvo.tests.services.FileTransferTest.ProgressRecorder;
 
@@ -151,9 +152,10 @@ class HandlerRegistrationTest extends ConnectedTerminal {
     SimTerminal.forgetAllDevices();
     long tls = SimTerminal.createDevice(Terminals.VEXA, "SN-0044", Terminals.ADDRESS, Terminals.TCP_PORT, 12011, 0,
         null, null);
-    SimTerminal.setTls(tls, true, "pass");
+    TlsMaterial material = TlsMaterial.of(Terminals.ADDRESS, "pass");
+    SimTerminal.setTls(tls, true, "pass", material);
     long parameters = ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(Terminals.ADDRESS, 12011,
-        new byte[] {1}, "pass", new byte[] {2});
+        TlsMaterial.bytes(material.client), "pass", TlsMaterial.bytes(material.authority));
     long ssl = ruvo_java_nativeJNI.TcpConnectionParameters_SWIGUpcast(
         ruvo_java_nativeJNI.SslConnectionParameters_SWIGUpcast(parameters));
     long secure = ruvo_java_nativeJNI.new_Terminal__SWIG_0();

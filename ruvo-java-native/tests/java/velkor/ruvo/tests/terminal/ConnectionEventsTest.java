@@ -21,6 +21,7 @@ import velkor.ruvo.api.UsbSystemEvent;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimTerminal;
+import velkor.ruvo.testing.TlsMaterial;
 
 /** USB device and system events, and TLS key-log lines, from the core into Java handlers. */
 class ConnectionEventsTest {
@@ -232,8 +233,9 @@ class ConnectionEventsTest {
   }
 
   private static long tls() {
-    return ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(Devices.ADDRESS, Devices.TLS_PORT, new byte[] {1},
-        Devices.PASSPHRASE, new byte[] {2});
+    return ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(Devices.ADDRESS, Devices.TLS_PORT,
+        TlsMaterial.bytes(Devices.material().client), Devices.PASSPHRASE,
+        TlsMaterial.bytes(Devices.material().authority));
   }
 
   @Test

@@ -2,6 +2,7 @@ package velkor.ruvo.tests.terminal;
 
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.SimTerminal;
+import velkor.ruvo.testing.TlsMaterial;
 
 /** One simulated device reachable every way, and terminals connected to it. */
 final class Devices {
@@ -22,8 +23,13 @@ final class Devices {
     SimTerminal.forgetAllDevices();
     long device = SimTerminal.createDevice(family, SERIAL_NUMBER, ADDRESS, TCP_PORT, TLS_PORT, FACTORY_TLS_PORT,
         SERIAL_PORT, USB_SERIAL_NUMBER);
-    SimTerminal.setTls(device, true, PASSPHRASE);
+    SimTerminal.setTls(device, true, PASSPHRASE, material());
     return device;
+  }
+
+  /** The device's TLS material: its bundle, the authority, and a client whose key opens with PASSPHRASE. */
+  static TlsMaterial material() {
+    return TlsMaterial.of(ADDRESS, PASSPHRASE);
   }
 
   /** TCP parameters of the device, as a ConnectionParameters handle. */

@@ -7,8 +7,6 @@ import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
-import java.io.IOException;
-import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.LinkedHashMap;
 import java.util.Map;
@@ -26,6 +24,7 @@ import velkor.ruvo.api.SecurityException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
 import velkor.ruvo.testing.SimTerminal;
+import velkor.ruvo.testing.TlsMaterial;
 
 /** Terminal life cycle, connection and raw commands against a simulated device. */
 class TerminalTest {
@@ -45,12 +44,6 @@ class TerminalTest {
   @AfterEach
   void forget() {
     SimTerminal.forgetAllDevices();
-  }
-
-  private String pem(String name) throws IOException {
-    Path file = certificates.resolve(name);
-    Files.writeString(file, "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n");
-    return file.toString();
   }
 
   // --- life cycle -----------------------------------------------------------------------------
@@ -123,9 +116,10 @@ class TerminalTest {
   // --- connecting -------------------------------------------------------------------------------
 
   /** Each kind of parameters reaching the device, as a ConnectionParameters handle, and its kind. */
-  private Map<String, LongSupplier> everyKind() throws IOException {
-    String pc = pem("pc.pem");
-    String ca = pem("ca.pem");
+  private Map<String, LongSupplier> everyKind() {
+    TlsMaterial tls = Devices.material();
+    String pc = tls.client;
+    String ca = tls.authority;
     Map<String, LongSupplier> kinds = new LinkedHashMap<>();
     kinds.put("tcp", Devices::tcp);
     kinds.put("tls", () -> ruvo_java_nativeJNI.TcpConnectionParameters_SWIGUpcast(
@@ -133,7 +127,7 @@ class TerminalTest {
             Devices.ADDRESS, Devices.TLS_PORT, pc, Devices.PASSPHRASE, ca))));
     kinds.put("tls ", () -> ruvo_java_nativeJNI.TcpConnectionParameters_SWIGUpcast(
         ruvo_java_nativeJNI.SslConnectionParameters_SWIGUpcast(ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(
-            Devices.ADDRESS, Devices.TLS_PORT, new byte[] {1, 2}, Devices.PASSPHRASE, new byte[] {3}))));
+            Devices.ADDRESS, Devices.TLS_PORT, TlsMaterial.bytes(pc), Devices.PASSPHRASE, TlsMaterial.bytes(ca)))));
     kinds.put("factory_tls", () -> ruvo_java_nativeJNI.TcpConnectionParameters_SWIGUpcast(
         ruvo_java_nativeJNI.FactoryTlsConnectionParameters_SWIGUpcast(
             ruvo_java_nativeJNI.new_FactoryTlsConnectionParameters__SWIG_1(Devices.ADDRESS, Devices.FACTORY_TLS_PORT))));
@@ -145,7 +139,7 @@ class TerminalTest {
   }
 
   @Test
-  void everyKindOfParametersReachesTheDeviceAsTheVeryObjectJavaMade() throws IOException {
+  void everyKindOfParametersReachesTheDeviceAsTheVeryObjectJavaMade() {
     for (Map.Entry<String, LongSupplier> kind : everyKind().entrySet()) {
       for (boolean fast : new boolean[] {false, true}) {
         Sim.reset();
@@ -174,11 +168,14 @@ class TerminalTest {
   @Test
   void theLogTextOfTlsParametersShowsNoSecret() {
     long terminal = ruvo_java_nativeJNI.new_Terminal__SWIG_0();
-    long ssl = ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(Devices.ADDRESS, Devices.TLS_PORT,
-        "SECRET-KEY".getBytes(), Devices.PASSPHRASE, new byte[] {7});
+    byte[] client = TlsMaterial.bytes(Devices.material().client);
+    byte[] authority = TlsMaterial.bytes(Devices.material().authority);
+    long ssl = ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(Devices.ADDRESS, Devices.TLS_PORT, client,
+        Devices.PASSPHRASE, authority);
     ruvo_java_nativeJNI.Terminal_connect(terminal, null, ssl, null, VEXA);
     String text = Sim.lastArgument("Terminal::connect");
-    assertEquals("tls 10.1.0.7:11011, client certificate 10 bytes, terminal CA 1 bytes", text);
+    assertEquals("tls 10.1.0.7:11011, client certificate " + client.length + " bytes, terminal CA "
+        + authority.length + " bytes", text);
     ruvo_java_nativeJNI.SslConnectionParameters_setClientCertPassphrase(ssl, null, "other");
     SecurityException e = assertThrows(SecurityException.class, () ->
         ruvo_java_nativeJNI.Terminal_connect(terminal, null, ssl, null, VEXA));
@@ -208,9 +205,9 @@ class TerminalTest {
   }
 
   @Test
-  void failedConnectionsReachJavaAsTheirExceptionsAndLeaveTheSessionAsItWas() throws IOException {
-    String pc = pem("pc.pem");
-    String ca = pem("ca.pem");
+  void failedConnectionsReachJavaAsTheirExceptionsAndLeaveTheSessionAsItWas() {
+    String pc = Devices.material().client;
+    String ca = Devices.material().authority;
     String missing = certificates.resolve("missing.pem").toString();
     Failure[] failures = {
         new Failure("unknown address",
@@ -266,18 +263,18 @@ class TerminalTest {
   }
 
   @Test
-  void tlsNeedsTheDeviceToAcceptIt() throws IOException {
-    SimTerminal.setTls(device, false, Devices.PASSPHRASE);
+  void tlsNeedsTheDeviceToAcceptIt() {
+    SimTerminal.setTls(device, false, Devices.PASSPHRASE, Devices.material());
     long terminal = ruvo_java_nativeJNI.new_Terminal__SWIG_0();
     long ssl = ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_1(Devices.ADDRESS, Devices.TLS_PORT,
-        pem("pc.pem"), Devices.PASSPHRASE, pem("ca.pem"));
+        Devices.material().client, Devices.PASSPHRASE, Devices.material().authority);
     ConnectionFailedException e = assertThrows(ConnectionFailedException.class,
         () -> ruvo_java_nativeJNI.Terminal_connect(terminal, null, ssl, null, VEXA));
     assertEquals("the terminal does not accept TLS connections", e.getMessage());
     // plain TCP still works, and TLS once switched on
     long tcp = Devices.tcp();
     ruvo_java_nativeJNI.Terminal_connect(terminal, null, tcp, null, VEXA);
-    SimTerminal.setTls(device, true, Devices.PASSPHRASE);
+    SimTerminal.setTls(device, true, Devices.PASSPHRASE, Devices.material());
     ruvo_java_nativeJNI.Terminal_connect(terminal, null, ssl, null, VEXA);
     assertTrue(SimTerminal.session(terminal).contains("kind=tls"));
     ruvo_java_nativeJNI.delete_ConnectionParameters(tcp);
