@@ -1,6 +1,7 @@
 #include "java_strings.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "guard.h"
@@ -62,17 +63,31 @@ std::string to_modified_utf8(const unsigned char* s) {
     return out;
 }
 
-bool is_modified_utf8(const unsigned char* s) {
-    while (*s != 0) {
-        if (*s < 0x80) {
-            ++s;
-            continue;
-        }
+// Whether the eight bytes at `s` are all ASCII other than NUL. Taking one from every byte sets a
+// high bit that no byte had only when a byte is zero (the lowest zero byte becomes 0xFF, nothing
+// below it borrows), so one mask finds a byte above 0x7F and a NUL alike. memcpy reads the word at
+// any alignment.
+bool ascii_word(const unsigned char* s) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    std::uint64_t word;
+    std::memcpy(&word, s, sizeof word);
+    return ((word | (word - ones)) & high_bits) == 0;
+}
+
+// Whether the text, up to its first NUL, is valid modified UTF-8. `length` bytes can be read, and
+// a NUL follows them. ASCII is checked a word at a time; the byte walk covers only the word that
+// holds a byte above 0x7F or a NUL, up to that byte, and the last bytes short of a word.
+bool is_modified_utf8(const unsigned char* s, std::size_t length) {
+    const unsigned char* const end = s + length;
+    for (;;) {
+        while (end - s >= 8 && ascii_word(s)) s += 8;
+        while (*s != 0 && *s < 0x80) ++s;
+        if (*s == 0) return true;
         const std::size_t n = modified_utf8_length(s);
         if (n == 0) return false;
         s += n;
     }
-    return true;
 }
 
 }  // namespace
@@ -92,9 +107,16 @@ std::string string_arg(JNIEnv* env, jstring value) {
     return result;
 }
 
+const char* modified_utf8(const char* text, std::size_t length, std::string& storage) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    if (is_modified_utf8(bytes, length)) return text;
+    storage = to_modified_utf8(bytes);
+    return storage.c_str();
+}
+
 jstring new_java_string(JNIEnv* env, const std::string& text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
-    if (is_modified_utf8(bytes)) return env->NewStringUTF(text.c_str());
+    if (is_modified_utf8(bytes, text.size())) return env->NewStringUTF(text.c_str());
     return env->NewStringUTF(to_modified_utf8(bytes).c_str());
 }
 

@@ -18,6 +18,11 @@ std::string string_arg(JNIEnv* env, jstring value);
 // virtual machine as malformed modified UTF-8. Returns null with the VM's error pending on failure.
 jstring new_java_string(JNIEnv* env, const std::string& text);
 
+// The bytes new_java_string hands to the virtual machine for `text` (`length` bytes followed by a
+// NUL): `text` itself when it is valid modified UTF-8 up to its first NUL, otherwise the cleaned
+// copy, held in `storage`. For core text that reaches Java other than as a string result.
+const char* modified_utf8(const char* text, std::size_t length, std::string& storage);
+
 // A string result: as new_java_string, but stops the native when the string cannot be made.
 jstring string_result(JNIEnv* env, const std::string& text);
 

@@ -1,5 +1,6 @@
 // Core exceptions to Java exceptions. Rows are matched in order; the first that catches wins, so a
 // class derived from several listed classes reaches the lowest row.
+#include <cstring>
 #include <string>
 
 #include "guard.h"
@@ -108,7 +109,11 @@ void translate_current_exception(JNIEnv* env) noexcept {
 #undef RUVO_ROW3
 #undef RUVO_ROW1
         catch (const std::exception& e) {
-            throw_java_exception(env, java_runtime, e.what());
+            // The text as every other core text reaches Java: cleaned to modified UTF-8, which
+            // is what ThrowNew reads.
+            const char* text = e.what();
+            std::string cleaned;
+            throw_java_exception(env, java_runtime, modified_utf8(text, std::strlen(text), cleaned));
         }
         catch (...) {
             throw_java_exception(env, java_runtime, "Unknown exception");

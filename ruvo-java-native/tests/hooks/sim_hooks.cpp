@@ -51,6 +51,12 @@ JNIEXPORT void JNICALL Java_velkor_ruvo_testing_Sim_armFault(JNIEnv* env, jclass
     sim::arm_fault(text(env, operation), {text(env, cls), text(env, message), text(env, identifier), code});
 }
 
+JNIEXPORT void JNICALL Java_velkor_ruvo_testing_Sim_armFaultWithRawTexts(JNIEnv* env, jclass, jstring operation,
+                                                                         jstring cls, jbyteArray message,
+                                                                         jbyteArray identifier, jint code) {
+    sim::arm_fault(text(env, operation), {text(env, cls), raw_text(env, message), raw_text(env, identifier), code});
+}
+
 JNIEXPORT jlong JNICALL Java_velkor_ruvo_testing_Sim_callCount(JNIEnv* env, jclass, jstring operation) {
     return sim::call_count(text(env, operation));
 }

@@ -16,6 +16,10 @@ public final class Sim {
   public static native void armFault(String operation, String exceptionClass, String message, String identifier,
       int code);
 
+  /** The same, with the message and identifier holding exactly these bytes. */
+  public static native void armFaultWithRawTexts(String operation, String exceptionClass, byte[] message,
+      byte[] identifier, int code);
+
   public static native long callCount(String operation);
 
   public static native String lastArgument(String operation);

@@ -5,12 +5,18 @@ import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.params.provider.Arguments.arguments;
 
+import java.nio.charset.StandardCharsets;
+import java.util.stream.Stream;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.Arguments;
 import org.junit.jupiter.params.provider.CsvSource;
+import org.junit.jupiter.params.provider.MethodSource;
+import velkor.ruvo.api.NotConnectedException;
 import velkor.ruvo.api.TerminalException;
 import velkor.ruvo.api.ruvo_java_nativeJNI;
 import velkor.ruvo.testing.Sim;
@@ -32,6 +38,11 @@ class ExceptionTranslationTest {
 
   private Throwable failingGetValue(String coreClass, String message, String identifier, int code) {
     Sim.armFault("Status::GetValue", coreClass, message, identifier, code);
+    return assertThrows(Throwable.class, () -> assertEquals(0, ruvo_java_nativeJNI.Status_getValue(status, null)));
+  }
+
+  private Throwable failingGetValue(String coreClass, byte[] message, byte[] identifier, int code) {
+    Sim.armFaultWithRawTexts("Status::GetValue", coreClass, message, identifier, code);
     return assertThrows(Throwable.class, () -> assertEquals(0, ruvo_java_nativeJNI.Status_getValue(status, null)));
   }
 
@@ -98,6 +109,35 @@ class ExceptionTranslationTest {
     t = failingGetValue("std::bad_alloc", "", "", 0);
     assertSame(RuntimeException.class, t.getClass());
     assertEquals("std::bad_alloc", t.getMessage());
+  }
+
+  /** Bytes of core text (written one char per byte) and the Java text they arrive as. */
+  static Stream<Arguments> coreTexts() {
+    return Stream.of(
+        arguments("ASCII", "disk on fire", "disk on fire"),
+        arguments("UTF-8 within the BMP", "Zo\u00c3\u00ab \u00e2\u0098\u0095", "Zo\u00eb \u2615"),
+        arguments("a byte that is not UTF-8", "caf\u00e9", "caf\uFFFD"),
+        arguments("a 4-byte sequence", "smile \u00f0\u009f\u0098\u0080!", "smile \uD83D\uDE00!"),
+        arguments("both, then more text", "caf\u00e9 smile \u00f0\u009f\u0098\u0080 end",
+            "caf\uFFFD smile \uD83D\uDE00 end"),
+        arguments("a cut 4-byte sequence", "\u00f0\u009f\u0098 x", "\uFFFD\uFFFD\uFFFD x"),
+        arguments("an embedded NUL, where the text ends", "abc\u0000d\u00e9f", "abc"));
+  }
+
+  @ParameterizedTest(name = "{0}")
+  @MethodSource("coreTexts")
+  void coreTextReachesJavaTheSameWayThroughEveryKindOfRow(String what, String latin1, String expected) {
+    byte[] raw = latin1.getBytes(StandardCharsets.ISO_8859_1);
+    Throwable t = failingGetValue("std::runtime_error", raw, raw, 0);
+    assertSame(RuntimeException.class, t.getClass());
+    assertEquals(expected, t.getMessage());
+    TerminalException e = (TerminalException) failingGetValue("Database_exception", raw, raw, 9);
+    assertEquals(expected, e.getMessage());
+    assertEquals(expected, e.getIdentifier());
+    assertEquals(9, e.getErrorCode());
+    t = failingGetValue("Not_connected_exception", raw, raw, 0);
+    assertSame(NotConnectedException.class, t.getClass());
+    assertEquals(expected, t.getMessage());
   }
 
   @Test
