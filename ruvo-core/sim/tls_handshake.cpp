@@ -4,7 +4,6 @@
 
 #ifdef RUVO_SIM_OPENSSL
 
-#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -34,18 +33,14 @@ struct Library_free {
 template <class T>
 using Owned = std::unique_ptr<T, Library_free>;
 
-// The library keeps state for each thread that calls it (the reasons of a failure, in a queue).
-// The calling thread is the caller's and may never end, or end unseen by the library (a virtual
-// machine's): each check gives that state back when it ends, so nothing of one connection shows
-// in the next and nothing stays behind.
-struct Thread_state_released {
-    Thread_state_released() = default;
-    Thread_state_released(const Thread_state_released&) = delete;
-    Thread_state_released& operator=(const Thread_state_released&) = delete;
-    ~Thread_state_released() {
-        ERR_clear_error();
-        OPENSSL_thread_stop();
-    }
+// The library queues the reasons of a failure for the calling thread, which is the caller's. Each
+// check marks the queue when it starts and takes off, when it ends, what was raised since: what
+// the caller had queued before stays, and nothing of one connection shows in the next.
+struct Errors_raised_here_dropped {
+    Errors_raised_here_dropped() { ERR_set_mark(); }
+    Errors_raised_here_dropped(const Errors_raised_here_dropped&) = delete;
+    Errors_raised_here_dropped& operator=(const Errors_raised_here_dropped&) = delete;
+    ~Errors_raised_here_dropped() { ERR_pop_to_mark(); }
 };
 
 [[noreturn]] void refuse(const std::string& text) {
@@ -53,6 +48,7 @@ struct Thread_state_released {
 }
 
 Owned<BIO> reader(const std::vector<unsigned char>& bytes) {
+    if (bytes.empty()) refuse("the TLS material is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) refuse("the TLS material is too large");
     Owned<BIO> bio(BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size())));
     if (!bio) throw Out_of_memory_exception("no memory for the TLS material");
@@ -96,17 +92,19 @@ int verify(X509* certificate, STACK_OF(X509) * intermediates, STACK_OF(X509) * a
     Owned<X509_STORE> store(X509_STORE_new());
     Owned<X509_STORE_CTX> context(X509_STORE_CTX_new());
     if (!store || !context) throw Out_of_memory_exception("no memory for the TLS checks");
-    for (int i = 0; i < sk_X509_num(authorities); ++i) X509_STORE_add_cert(store.get(), sk_X509_value(authorities, i));
+    for (int i = 0; i < sk_X509_num(authorities); ++i)
+        if (X509_STORE_add_cert(store.get(), sk_X509_value(authorities, i)) != 1)
+            throw Out_of_memory_exception("no memory for the TLS checks");
     if (X509_STORE_CTX_init(context.get(), store.get(), certificate, intermediates) != 1 ||
         X509_STORE_CTX_set_purpose(context.get(), purpose) != 1)
         throw Out_of_memory_exception("no memory for the TLS checks");
     if (address != nullptr) {
         X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(context.get());
         // An address is matched against the certificate's IP addresses, a name against its names.
-        if (X509_VERIFY_PARAM_set1_ip_asc(parameters, address->c_str()) != 1) {
-            ERR_clear_error();
-            X509_VERIFY_PARAM_set1_host(parameters, address->c_str(), address->size());
-        }
+        // What the library queues for a text that is no IP address goes when the check ends.
+        const bool is_ip_address = X509_VERIFY_PARAM_set1_ip_asc(parameters, address->c_str()) == 1;
+        if (!is_ip_address && X509_VERIFY_PARAM_set1_host(parameters, address->c_str(), address->size()) != 1)
+            refuse("the terminal's certificate cannot be matched against the address connected to");
     }
     if (X509_verify_cert(context.get()) == 1) return X509_V_OK;
     const int error = X509_STORE_CTX_get_error(context.get());
@@ -127,7 +125,7 @@ struct Opened_bundle {
 
 std::shared_ptr<const Opened_bundle> open_bundle(const std::vector<unsigned char>& bundle,
                                                  const std::string& passphrase) {
-    Thread_state_released released;
+    Errors_raised_here_dropped errors;
     Owned<BIO> bio = reader(bundle);
     Owned<PKCS12> parsed(d2i_PKCS12_bio(bio.get(), nullptr));
     if (!parsed) refuse("the terminal's certificate bundle is not a PKCS#12 bundle");
@@ -151,7 +149,7 @@ std::shared_ptr<const Opened_bundle> open_bundle(const std::vector<unsigned char
 }
 
 void check_handshake(const Opened_bundle& device, const Client_material& client) {
-    Thread_state_released released;
+    Errors_raised_here_dropped errors;
 
     // The client's side: its certificate, and its key opened with the passphrase it was given.
     Owned<STACK_OF(X509)> client_chain = certificates(client.certificate_and_key);

@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "velkor/ruvo/event_handlers.h"
@@ -12,6 +11,7 @@
 #include "velkor/ruvo/services.h"
 #include "velkor/ruvo/sim/config_store.h"
 #include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/host_files.h"
 #include "velkor/ruvo/sim/key_store.h"
 #include "velkor/ruvo/sim/maintenance_store.h"
 #include "velkor/ruvo/sim/registry.h"
@@ -43,13 +43,17 @@ sim::Reach_key reach_of(const Connection_parameters& parameters) {
     throw Argument_exception("unknown kind of connection parameters");
 }
 
-// Certificate material given in memory is taken as it is; given as a file, the file must be readable.
-void check_certificate(const char* what, const std::string& path, const std::vector<unsigned char>& data) {
-    if (!data.empty()) return;
-    if (path.empty()) throw Security_exception(std::string("no ") + what + " given", "tls", OPERATION_INVALID_ARGUMENT);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw Security_exception(std::string("cannot read the ") + what + " " + path, "tls", OPERATION_NOT_FOUND);
+// Certificate material given in memory is taken as it is; given as a file, the file is read once
+// and must hold something. What cannot be used is refused by name, as a TLS stack refuses it.
+std::vector<unsigned char> certificate_material(const std::string& what, const std::string& path,
+                                                const std::vector<unsigned char>& data) {
+    if (!data.empty()) return data;
+    if (path.empty()) throw Security_exception("no " + what + " given", "tls", OPERATION_INVALID_ARGUMENT);
+    std::optional<std::vector<unsigned char>> bytes = sim::read_host_file(path);
+    if (!bytes) throw Security_exception("cannot read the " + what + " " + path, "tls", OPERATION_NOT_FOUND);
+    if (bytes->empty())
+        throw Security_exception("the " + what + " " + path + " is empty", "tls", OPERATION_INVALID_ARGUMENT);
+    return std::move(*bytes);
 }
 
 // What the device needs before it answers on its TLS port: the TLS connection mode switched on in
@@ -87,15 +91,6 @@ Tls_readiness tls_readiness(sim::Device& d) {
     return ready;
 }
 
-#ifdef RUVO_SIM_OPENSSL
-// The bytes of certificate material, from memory or from its file.
-std::vector<unsigned char> material(const std::string& path, const std::vector<unsigned char>& data) {
-    if (!data.empty()) return data;
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-#endif
-
 // The device opens its bundle, then the handshake checks both sides' material. A build without
 // the TLS library compares the passphrases with the device's settings instead.
 void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls, const Tls_readiness& ready) {
@@ -105,19 +100,18 @@ void check_tls(const Ssl_connection_parameters& p, const sim::Tls_settings& tls,
         throw Security_exception("the terminal has no certificates loaded", "tls", OPERATION_FAIL);
 #ifdef RUVO_SIM_OPENSSL
     const std::shared_ptr<const sim::Opened_bundle> bundle = sim::open_bundle(ready.bundle, ready.bundle_passphrase);
-    check_certificate("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
-    check_certificate("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
     sim::Client_material client;
-    client.certificate_and_key = material(p.get_client_cert_path(), p.get_client_cert_data());
+    client.certificate_and_key =
+        certificate_material("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
     client.client_passphrase = p.get_client_cert_passphrase();
-    client.terminal_ca = material(p.get_terminal_ca_path(), p.get_terminal_ca_data());
+    client.terminal_ca = certificate_material("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
     client.address = p.get_ip_address();
     sim::check_handshake(*bundle, client);
 #else
     if (!ready.bundle_opens)
         throw Security_exception("the terminal cannot open its certificate bundle", "tls", OPERATION_FAIL);
-    check_certificate("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
-    check_certificate("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
+    certificate_material("client certificate", p.get_client_cert_path(), p.get_client_cert_data());
+    certificate_material("terminal CA", p.get_terminal_ca_path(), p.get_terminal_ca_data());
     if (p.get_client_cert_passphrase() != tls.client_passphrase)
         throw Security_exception("the client certificate passphrase is wrong", "tls", OPERATION_FAIL);
 #endif

@@ -1,6 +1,4 @@
 // Terminal: TLS certificates loaded into the device, its security state, and its authentication.
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +6,7 @@
 
 #include "velkor/ruvo/exceptions.h"
 #include "velkor/ruvo/sim/hooks.h"
+#include "velkor/ruvo/sim/host_files.h"
 #include "velkor/ruvo/sim/maintenance_store.h"
 #include "velkor/ruvo/sim/session.h"
 #include "velkor/ruvo/sim/synthetic.h"
@@ -19,17 +18,6 @@ namespace {
 
 constexpr unsigned int certificate_slots = 4;
 
-// The bytes of a readable file on the host, or nothing. Reading the files the caller names is this
-// operation's job; their content is never shown.
-std::optional<std::vector<unsigned char>> readable_bytes(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return std::nullopt;
-    return bytes;
-}
-
 // The status names what was wrong: the slot, or the file that cannot be read or is empty. The
 // device keeps the bundle; its passphrase is asked for when a TLS connection opens it.
 Status load_certificates(const Terminal& terminal, const std::string& bundle, const std::string& authority,
@@ -37,10 +25,10 @@ Status load_certificates(const Terminal& terminal, const std::string& bundle, co
     sim::Device& device = sim::operation_device(terminal, "Terminal::load_ssl_certificates");
     sim::record_argument("Terminal::load_ssl_certificates", bundle + "|" + authority + "|" + std::to_string(slot));
     if (slot >= certificate_slots) return Status("slot", OPERATION_INVALID_ARGUMENT);
-    std::optional<std::vector<unsigned char>> bundle_bytes = readable_bytes(bundle);
+    std::optional<std::vector<unsigned char>> bundle_bytes = sim::read_host_file(bundle);
     if (!bundle_bytes) return Status(bundle, OPERATION_NOT_FOUND);
     if (bundle_bytes->empty()) return Status(bundle, OPERATION_INVALID_ARGUMENT);
-    const std::optional<std::vector<unsigned char>> authority_bytes = readable_bytes(authority);
+    const std::optional<std::vector<unsigned char>> authority_bytes = sim::read_host_file(authority);
     if (!authority_bytes) return Status(authority, OPERATION_NOT_FOUND);
     if (authority_bytes->empty()) return Status(authority, OPERATION_INVALID_ARGUMENT);
     device.locked([&](sim::Device& d) {

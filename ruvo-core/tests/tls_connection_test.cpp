@@ -20,6 +20,10 @@
 #include "velkor/ruvo/sim/session.h"
 #include "velkor/ruvo/status.h"
 
+#ifdef RUVO_SIM_OPENSSL
+#include <openssl/err.h>
+#endif
+
 namespace {
 
 using namespace velkor::ruvo;
@@ -152,6 +156,56 @@ TEST_F(TlsConnectionTest, EachStepOfThePreparationIsNeededBeforeTheTerminalAccep
     expect_refused<Connection_failed_exception>(plain, client_passphrase, "the terminal's TLS connection mode is off");
 }
 
+// Material that cannot be used is refused by name, as a missing file is: a file that is empty or a
+// folder, and material given in memory with no bytes and no file.
+TEST_F(TlsConnectionTest, UnusableMaterialIsRefusedByName) {
+    std::ofstream(folder / "empty.pem").flush();
+    std::filesystem::create_directories(folder / "folder.pem");
+    const std::string empty = file("empty.pem"), a_folder = file("folder.pem"), missing = file("missing.pem");
+    struct Case {
+        std::string client, ca, answer;
+    };
+    const std::vector<Case> cases{
+        {empty, file("ca.pem"), "the client certificate " + empty + " is empty"},
+        {file("PC.pem"), empty, "the terminal CA " + empty + " is empty"},
+        {a_folder, file("ca.pem"), "cannot read the client certificate " + a_folder},
+        {file("PC.pem"), a_folder, "cannot read the terminal CA " + a_folder},
+        {missing, file("ca.pem"), "cannot read the client certificate " + missing},
+        {file("PC.pem"), missing, "cannot read the terminal CA " + missing},
+        {"", file("ca.pem"), "no client certificate given"},
+        {file("PC.pem"), "", "no terminal CA given"},
+    };
+    Terminal terminal = prepared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        expect_refused<Security_exception>(
+            [&] {
+                terminal.connect(Ssl_connection_parameters(sim_test::address, sim_test::tls_port, c.client,
+                                                           client_passphrase, c.ca),
+                                 Application_protocol(2));
+            },
+            c.answer);
+    }
+    // In memory: no bytes and no file.
+    const std::vector<unsigned char> none;
+    expect_refused<Security_exception>(
+        [&] {
+            terminal.connect(
+                Ssl_connection_parameters(sim_test::address, sim_test::tls_port, none, client_passphrase, none),
+                Application_protocol(2));
+        },
+        "no client certificate given");
+    EXPECT_NE(std::string::npos, sim::describe(sim::session_of(terminal)).find("kind=tcp"));
+
+    // Loading certificates answers with a status naming the file.
+    const Status from_folder = terminal.load_ssl_certificates(a_folder, file("ca.pem"), 0);
+    EXPECT_EQ(OPERATION_NOT_FOUND, from_folder.GetValue());
+    EXPECT_EQ(a_folder, from_folder.GetIdentifier());
+    const Status from_empty = terminal.load_ssl_certificates(file("terminal_full.p12"), empty, 0);
+    EXPECT_EQ(OPERATION_INVALID_ARGUMENT, from_empty.GetValue());
+    EXPECT_EQ(empty, from_empty.GetIdentifier());
+}
+
 #ifdef RUVO_SIM_OPENSSL
 
 // Each way material can be wrong, and what the terminal answers; an empty answer: it connects.
@@ -249,6 +303,29 @@ TEST_F(TlsConnectionTest, TheDeviceOpensTheBundleItLoadedWithThePassphraseHeldTh
     terminal.create_key_management_system().change_passphrase(PASSPHRASE_TLS_CLIENT, wrong_passphrase);
     expect_refused<Security_exception>(terminal, client_passphrase,
                                        "the terminal's certificate is not trusted through the terminal CA: ");
+}
+
+// The checks run on the caller's thread and leave the library's error queue of that thread as they
+// found it: what the caller had queued stays, and nothing of their own is left behind.
+TEST_F(TlsConnectionTest, TheChecksKeepWhatTheCallerHadQueuedInTheLibrary) {
+    Terminal terminal = prepared();
+    ERR_clear_error();
+    ERR_raise(ERR_LIB_USER, 1);
+    const unsigned long queued = ERR_peek_error();
+    ASSERT_NE(0UL, queued);
+    expect_refused<Security_exception>(terminal, wrong_passphrase, "the client certificate passphrase is wrong");
+    EXPECT_EQ(queued, ERR_peek_error());
+    EXPECT_EQ(queued, ERR_peek_last_error());
+    EXPECT_NO_THROW(connect_tls(terminal, client_passphrase));
+    EXPECT_EQ(queued, ERR_peek_error());
+    EXPECT_EQ(queued, ERR_peek_last_error());
+    ERR_clear_error();
+
+    // With nothing queued before, nothing is queued after, refused or connected.
+    expect_refused<Security_exception>(terminal, wrong_passphrase, "the client certificate passphrase is wrong");
+    EXPECT_EQ(0UL, ERR_peek_error());
+    EXPECT_NO_THROW(connect_tls(terminal, client_passphrase));
+    EXPECT_EQ(0UL, ERR_peek_error());
 }
 
 #endif
