@@ -12,7 +12,7 @@ final class BindingCases {
   static final double GOAL = 1.5;
   static final int[] COUNTS = {1_000, 10_000, 100_000};
 
-  private static final String ADDRESS = "10.9.0.1";
+  private static final String ADDRESS = "127.0.0.101";
   private static final int TCP_PORT = 12010;
 
   private BindingCases() {

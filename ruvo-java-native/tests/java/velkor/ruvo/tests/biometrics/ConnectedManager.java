@@ -11,7 +11,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** Tests that run against one fresh newer-family device and a biometric manager of it. */
 abstract class ConnectedManager {
-  static final String ADDRESS = "10.9.0.15";
+  static final String ADDRESS = "127.0.0.15";
   static final int TCP_PORT = 15015;
   static final byte[] TEMPLATE = {1, 2, 3, -1, -128, 0, 127};
   static final int RIGHT_INDEX = 2;

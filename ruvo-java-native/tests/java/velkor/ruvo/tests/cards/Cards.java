@@ -9,7 +9,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** One simulated device, a terminal connected to it, its card encoder and a profile set. */
 final class Cards implements AutoCloseable {
-  static final String ADDRESS = "10.4.0.40";
+  static final String ADDRESS = "127.0.0.40";
   static final int TCP_PORT = 12040;
   static final String NULL_SET = "velkor::ruvo::Card_profile_set & is null";
   static final String NULL_PROFILE = "velkor::ruvo::Card_profile const & reference is null";

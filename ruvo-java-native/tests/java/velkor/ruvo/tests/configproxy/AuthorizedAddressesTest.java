@@ -80,13 +80,13 @@ class AuthorizedAddressesTest {
 
   @Test
   void addressesAreListedPerVersionInTheOrderAdded() {
-    for (String ip : new String[] {"192.168.1.20", "fe80::1", "10.0.0.1", "2001:db8:0:0:0:0:0:7", "192.168.1.20"}) {
+    for (String ip : new String[] {"198.51.100.20", "fe80::1", "192.0.2.1", "2001:db8:0:0:0:0:0:7", "198.51.100.20"}) {
       ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, ip);
     }
-    assertArrayEquals(new String[] {"192.168.1.20", "10.0.0.1"}, ips(V4));
+    assertArrayEquals(new String[] {"198.51.100.20", "192.0.2.1"}, ips(V4));
     assertArrayEquals(new String[] {"fe80::1", "2001:db8:0:0:0:0:0:7"}, ips(V6));
-    ruvo_java_nativeJNI.ConfigProxy_deleteAuthorizedIp(p.proxy, null, "192.168.1.20");
-    assertArrayEquals(new String[] {"10.0.0.1"}, ips(V4));
+    ruvo_java_nativeJNI.ConfigProxy_deleteAuthorizedIp(p.proxy, null, "198.51.100.20");
+    assertArrayEquals(new String[] {"192.0.2.1"}, ips(V4));
   }
 
   @ParameterizedTest
@@ -105,27 +105,27 @@ class AuthorizedAddressesTest {
 
   @Test
   void aNullAddressIsRefusedWithoutACoreCall() {
-    ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, "10.1.1.1");
+    ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, "192.0.2.201");
     Proxies.expectNull("null string", () -> ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, null));
     Proxies.expectNull("null string", () -> ruvo_java_nativeJNI.ConfigProxy_deleteAuthorizedIp(p.proxy, null, null));
     assertEquals(1, Sim.callCount("Config_proxy::add_authorized_ip"));
     assertEquals(0, Sim.callCount("Config_proxy::delete_authorized_ip"));
-    assertArrayEquals(new String[] {"10.1.1.1"}, ips(V4));
+    assertArrayEquals(new String[] {"192.0.2.201"}, ips(V4));
   }
 
   @Test
   void noVersionListsTheAddressesAndRangesOfEveryVersionInTheOrderAdded() {
-    for (String ip : new String[] {"192.168.1.20", "fe80::1", "10.0.0.1"}) {
+    for (String ip : new String[] {"198.51.100.20", "fe80::1", "192.0.2.1"}) {
       ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, ip);
     }
     range(true, "fe80::1", "fe80::ff");
-    range(true, "192.168.0.1", "192.168.0.9");
-    assertArrayEquals(new String[] {"192.168.1.20", "fe80::1", "10.0.0.1"}, ips(NO_VERSION));
+    range(true, "203.0.113.1", "203.0.113.9");
+    assertArrayEquals(new String[] {"198.51.100.20", "fe80::1", "192.0.2.1"}, ips(NO_VERSION));
     assertEquals("0", Sim.lastArgument("Config_proxy::retrieve_authorized_ips"));
-    assertEquals(List.of("fe80::1-fe80::ff", "192.168.0.1-192.168.0.9"), ranges(NO_VERSION));
+    assertEquals(List.of("fe80::1-fe80::ff", "203.0.113.1-203.0.113.9"), ranges(NO_VERSION));
     assertEquals("0", Sim.lastArgument("Config_proxy::retrieve_authorized_ip_ranges"));
     ruvo_java_nativeJNI.ConfigProxy_deleteAuthorizedIp(p.proxy, null, "fe80::1");
-    assertArrayEquals(new String[] {"192.168.1.20", "10.0.0.1"}, ips(NO_VERSION));
+    assertArrayEquals(new String[] {"198.51.100.20", "192.0.2.1"}, ips(NO_VERSION));
   }
 
   @ParameterizedTest
@@ -140,31 +140,31 @@ class AuthorizedAddressesTest {
 
   @Test
   void anAddressWithANulByteReachesJavaCutThere() {
-    SimConfigProxy.addRawAuthorizedIp(p.device, "10.9.9.9\u0000junk".getBytes(StandardCharsets.ISO_8859_1));
-    assertArrayEquals(new String[] {"10.9.9.9"}, ips(V4));
+    SimConfigProxy.addRawAuthorizedIp(p.device, "192.0.2.250\u0000junk".getBytes(StandardCharsets.ISO_8859_1));
+    assertArrayEquals(new String[] {"192.0.2.250"}, ips(V4));
   }
 
   @Test
   void rangesAreAddedOneByCallListedInOrderAndDeletedWithTheSameObject() {
-    long r = ruvo_java_nativeJNI.new_IpRange__SWIG_1("10.0.0.1", "10.0.0.99");
+    long r = ruvo_java_nativeJNI.new_IpRange__SWIG_1("192.0.2.1", "192.0.2.99");
     ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIpRanges(p.proxy, null, r, null);
     range(true, "fe80::1", "fe80::ff");
-    range(true, "192.168.0.1", "192.168.0.9");
-    assertEquals(List.of("10.0.0.1-10.0.0.99", "192.168.0.1-192.168.0.9"), ranges(V4));
+    range(true, "203.0.113.1", "203.0.113.9");
+    assertEquals(List.of("192.0.2.1-192.0.2.99", "203.0.113.1-203.0.113.9"), ranges(V4));
     assertEquals(List.of("fe80::1-fe80::ff"), ranges(V6));
     // the range Java holds is still its own after the call: it can be passed again
     ruvo_java_nativeJNI.ConfigProxy_deleteAuthorizedIpRanges(p.proxy, null, r, null);
-    assertEquals("10.0.0.1", ruvo_java_nativeJNI.IpRange_getStartIp(r, null));
+    assertEquals("192.0.2.1", ruvo_java_nativeJNI.IpRange_getStartIp(r, null));
     ruvo_java_nativeJNI.delete_IpRange(r);
-    assertEquals(List.of("192.168.0.1-192.168.0.9"), ranges(V4));
+    assertEquals(List.of("203.0.113.1-203.0.113.9"), ranges(V4));
   }
 
   @Test
   void malformedOrMixedOrReversedRangesAreRefused() {
-    for (String[] bad : new String[][] {{"10.0.0.9", "10.0.0.1"}, {"10.0.0.1", "fe80::1"}, {"10.0.0", "10.0.0.5"}}) {
+    for (String[] bad : new String[][] {{"192.0.2.9", "192.0.2.1"}, {"192.0.2.1", "fe80::1"}, {"192.0.2", "192.0.2.5"}}) {
       Proxies.expectRefusal(INVALID_ARGUMENT, () -> range(true, bad[0], bad[1]));
     }
-    Proxies.expectRefusal(NOT_FOUND, () -> range(false, "10.0.0.1", "10.0.0.2"));
+    Proxies.expectRefusal(NOT_FOUND, () -> range(false, "192.0.2.1", "192.0.2.2"));
     assertEquals(List.of(), ranges(V4));
   }
 
@@ -184,13 +184,13 @@ class AuthorizedAddressesTest {
     Proxies.expectTerminalFault("Config_proxy::add_authorized_ip",
         () -> ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIp(p.proxy, null, "1.1.1.1"));
     Proxies.expectTerminalFault("Config_proxy::retrieve_authorized_ips", () -> assertNull(ips(V4)));
-    range(true, "10.0.0.1", "10.0.0.2");
+    range(true, "192.0.2.1", "192.0.2.2");
     Proxies.expectTerminalFault("Config_proxy::retrieve_authorized_ip_ranges",
         () -> assertNull(ruvo_java_nativeJNI.ConfigProxy_retrieveAuthorizedIpRanges(p.proxy, null, V4)));
     // a getter of a range failing while the list is built
     Proxies.expectTerminalFault("Ip_range::get_end_ip",
         () -> assertNull(ruvo_java_nativeJNI.ConfigProxy_retrieveAuthorizedIpRanges(p.proxy, null, V4)));
-    Expect.allocationFailure("Config_proxy::add_authorized_ip_range", () -> range(true, "10.0.0.5", "10.0.0.6"));
+    Expect.allocationFailure("Config_proxy::add_authorized_ip_range", () -> range(true, "192.0.2.5", "192.0.2.6"));
     assertEquals(ranges, Sim.liveCount("Ip_range"));
   }
 

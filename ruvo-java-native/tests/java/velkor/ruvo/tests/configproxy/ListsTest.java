@@ -67,15 +67,15 @@ class ListsTest {
 
   @Test
   void entriesGoInAndComeBackInOrderWithPortsCut() {
-    List<VideoPhoneParameters> in = List.of(own(new VideoPhoneParameters("lobby", "10.0.0.5", 5060)),
+    List<VideoPhoneParameters> in = List.of(own(new VideoPhoneParameters("lobby", "192.0.2.5", 5060)),
         own(new VideoPhoneParameters("gate", "fe80::5", -1)), own(new VideoPhoneParameters("", "", 4294967296L)));
     ruvo_java_nativeJNI.ConfigProxy_loadVideoPhoneConfiguration(p.proxy, null, in);
-    assertEquals("lobby|10.0.0.5|5060;gate|fe80::5|4294967295;||0",
+    assertEquals("lobby|192.0.2.5|5060;gate|fe80::5|4294967295;||0",
         Sim.lastArgument("Config_proxy::load_video_phone_configuration"));
     ArrayList<VideoPhoneParameters> out = ruvo_java_nativeJNI.ConfigProxy_retrieveVideoPhoneConfiguration(p.proxy,
         null);
     ownAll(out);
-    assertEquals(List.of("lobby|10.0.0.5|5060", "gate|fe80::5|4294967295", "||0"),
+    assertEquals(List.of("lobby|192.0.2.5|5060", "gate|fe80::5|4294967295", "||0"),
         out.stream().map(ListsTest::describe).toList());
   }
 
@@ -90,11 +90,11 @@ class ListsTest {
 
   @Test
   void aProfileNameWithANulByteReachesJavaCutThere() {
-    SimConfigProxy.addRawVideoPhoneEntry(p.device, "hall\u0000x".getBytes(StandardCharsets.ISO_8859_1), "10.0.0.9",
+    SimConfigProxy.addRawVideoPhoneEntry(p.device, "hall\u0000x".getBytes(StandardCharsets.ISO_8859_1), "192.0.2.9",
         4294967295L);
     List<VideoPhoneParameters> out = ownAll(ruvo_java_nativeJNI.ConfigProxy_retrieveVideoPhoneConfiguration(p.proxy,
         null));
-    assertEquals(List.of("hall|10.0.0.9|4294967295"), out.stream().map(ListsTest::describe).toList());
+    assertEquals(List.of("hall|192.0.2.9|4294967295"), out.stream().map(ListsTest::describe).toList());
   }
 
   @Test

@@ -12,7 +12,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** One simulated device, a terminal connected to it and its configuration service. */
 final class Proxies {
-  static final String ADDRESS = "10.4.0.77";
+  static final String ADDRESS = "127.0.0.77";
   static final int TCP_PORT = 12077;
 
   final long device;

@@ -99,7 +99,7 @@ class SettingsTest {
     assertEquals(Proxies.ADDRESS, ruvo_java_nativeJNI.IpSettings_getIpAddress(ethernet, null));
     assertFalse(ruvo_java_nativeJNI.IpSettings_getIsDhcpMode(ethernet, null));
     assertEquals(ETHERNET, ruvo_java_nativeJNI.IpSettings_getIpChannel(ethernet, null));
-    assertEquals("10.4.0.1", ruvo_java_nativeJNI.IpSettings_getGatewayAddress(ethernet, null));
+    assertEquals("127.0.0.1", ruvo_java_nativeJNI.IpSettings_getGatewayAddress(ethernet, null));
     long wifi = ruvo_java_nativeJNI.new_IpSettings();
     ruvo_java_nativeJNI.IpSettings_setIpChannel(wifi, null, WIFI);
     ruvo_java_nativeJNI.IpSettings_setIpVersion(wifi, null, V6);
@@ -125,11 +125,11 @@ class SettingsTest {
   @Test
   void newEthernetSettingsAreStoredButNeverAppliedToTheAddressKey() {
     long ethernet = ruvo_java_nativeJNI.ConfigProxy_retrieveIpSettings(p.proxy, null, ETHERNET, V4);
-    ruvo_java_nativeJNI.IpSettings_setIpAddress(ethernet, null, "10.4.0.200");
+    ruvo_java_nativeJNI.IpSettings_setIpAddress(ethernet, null, "127.0.0.200");
     ruvo_java_nativeJNI.ConfigProxy_updateIpSettings(p.proxy, null, ethernet, null);
     ruvo_java_nativeJNI.delete_IpSettings(ethernet);
     long back = ruvo_java_nativeJNI.ConfigProxy_retrieveIpSettings(p.proxy, null, ETHERNET, V4);
-    assertEquals("10.4.0.200", ruvo_java_nativeJNI.IpSettings_getIpAddress(back, null));
+    assertEquals("127.0.0.200", ruvo_java_nativeJNI.IpSettings_getIpAddress(back, null));
     ruvo_java_nativeJNI.delete_IpSettings(back);
     long set = ruvo_java_nativeJNI.new_ParameterSet__SWIG_0();
     long key = ruvo_java_nativeJNI.new_Parameter__SWIG_1("network.ip_address");

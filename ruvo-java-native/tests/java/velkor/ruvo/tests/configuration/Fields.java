@@ -49,7 +49,7 @@ final class Fields {
   static final long[][] UINT_CUTS = {{0, 0}, {2013, 2013}, {65536, 65536}, {4294967295L, 4294967295L},
       {-1, 4294967295L}, {4294967296L, 0}, {4294967297L, 1}, {Long.MIN_VALUE, 0}, {Long.MAX_VALUE, 4294967295L}};
 
-  private static final String[] TEXTS = {"192.168.1.10", "", "Caf\u00E9 \u0000 end \uD83D\uDE00", "  spaced  "};
+  private static final String[] TEXTS = {"198.51.100.10", "", "Caf\u00E9 \u0000 end \uD83D\uDE00", "  spaced  "};
 
   private Fields() {
   }

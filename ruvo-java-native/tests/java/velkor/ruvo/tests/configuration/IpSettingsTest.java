@@ -26,10 +26,10 @@ class IpSettingsTest {
   @Test
   void rangesKeepTheirStartBeforeTheirEnd() {
     long before = Sim.liveCount("Ip_range");
-    long range = ruvo_java_nativeJNI.new_IpRange__SWIG_1("10.0.0.1", "10.0.0.254");
-    assertEquals("10.0.0.1|10.0.0.254", Sim.lastArgument("Ip_range::Ip_range"));
-    assertEquals("10.0.0.1", ruvo_java_nativeJNI.IpRange_getStartIp(range, null));
-    assertEquals("10.0.0.254", ruvo_java_nativeJNI.IpRange_getEndIp(range, null));
+    long range = ruvo_java_nativeJNI.new_IpRange__SWIG_1("192.0.2.1", "192.0.2.254");
+    assertEquals("192.0.2.1|192.0.2.254", Sim.lastArgument("Ip_range::Ip_range"));
+    assertEquals("192.0.2.1", ruvo_java_nativeJNI.IpRange_getStartIp(range, null));
+    assertEquals("192.0.2.254", ruvo_java_nativeJNI.IpRange_getEndIp(range, null));
     // Neither the form nor the order of the addresses is the binding's business.
     ruvo_java_nativeJNI.IpRange_setStartIp(range, null, "fe80::1");
     ruvo_java_nativeJNI.IpRange_setEndIp(range, null, "not an address");
@@ -62,8 +62,8 @@ class IpSettingsTest {
   @Test
   void rangeConstructorRefusesANullAddressAndMakesNothing() {
     long before = Sim.liveCount("Ip_range");
-    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_IpRange__SWIG_1(null, "10.0.0.2"));
-    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_IpRange__SWIG_1("10.0.0.1", null));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_IpRange__SWIG_1(null, "192.0.2.2"));
+    Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_IpRange__SWIG_1("192.0.2.1", null));
     Expect.nullPointer("null string", () -> ruvo_java_nativeJNI.new_IpRange__SWIG_1(null, null));
     assertEquals(0, Sim.callCount("Ip_range::Ip_range"));
     assertEquals(before, Sim.liveCount("Ip_range"));
@@ -76,9 +76,9 @@ class IpSettingsTest {
   @Test
   void javaRangeBuiltFromTwoTextsOwnsItsNativeRange() {
     long before = Sim.liveCount("Ip_range");
-    IpRange range = new IpRange("192.168.0.1", "192.168.0.99");
-    assertEquals("192.168.0.1", range.getStartIp());
-    assertEquals("192.168.0.99", range.getEndIp());
+    IpRange range = new IpRange("203.0.113.1", "203.0.113.99");
+    assertEquals("203.0.113.1", range.getStartIp());
+    assertEquals("203.0.113.99", range.getEndIp());
     assertEquals(before + 1, Sim.liveCount("Ip_range"));
     range.delete();
     range.delete();
@@ -122,17 +122,17 @@ class IpSettingsTest {
   @Test
   void eachSetterChangesOnlyItsOwnField() {
     long settings = ruvo_java_nativeJNI.new_IpSettings();
-    ruvo_java_nativeJNI.IpSettings_setIpAddress(settings, null, "192.168.1.10");
+    ruvo_java_nativeJNI.IpSettings_setIpAddress(settings, null, "198.51.100.10");
     ruvo_java_nativeJNI.IpSettings_setNetMaskOrPrefixLength(settings, null, "24");
-    ruvo_java_nativeJNI.IpSettings_setGatewayAddress(settings, null, "192.168.1.1");
+    ruvo_java_nativeJNI.IpSettings_setGatewayAddress(settings, null, "198.51.100.1");
     ruvo_java_nativeJNI.IpSettings_setHostName(settings, null, "door-3");
     ruvo_java_nativeJNI.IpSettings_setPreferredDnsAddress(settings, null, "8.8.8.8");
     ruvo_java_nativeJNI.IpSettings_setAlternateDnsAddress(settings, null, "8.8.4.4");
     ruvo_java_nativeJNI.IpSettings_setIpChannel(settings, null, 1);
     ruvo_java_nativeJNI.IpSettings_setIpVersion(settings, null, 2);
-    assertEquals("192.168.1.10", ruvo_java_nativeJNI.IpSettings_getIpAddress(settings, null));
+    assertEquals("198.51.100.10", ruvo_java_nativeJNI.IpSettings_getIpAddress(settings, null));
     assertEquals("24", ruvo_java_nativeJNI.IpSettings_getNetMaskOrPrefixLength(settings, null));
-    assertEquals("192.168.1.1", ruvo_java_nativeJNI.IpSettings_getGatewayAddress(settings, null));
+    assertEquals("198.51.100.1", ruvo_java_nativeJNI.IpSettings_getGatewayAddress(settings, null));
     assertEquals("door-3", ruvo_java_nativeJNI.IpSettings_getHostName(settings, null));
     assertEquals("8.8.8.8", ruvo_java_nativeJNI.IpSettings_getPreferredDnsAddress(settings, null));
     assertEquals("8.8.4.4", ruvo_java_nativeJNI.IpSettings_getAlternateDnsAddress(settings, null));

@@ -30,10 +30,10 @@ class VideoPhoneParametersTest {
   @Test
   void threeValuesArriveProfileFirst() {
     long before = Sim.liveCount("Video_phone_parameters");
-    long entry = ruvo_java_nativeJNI.new_VideoPhoneParameters__SWIG_1("Administrator profile", "192.168.1.20", 2013);
-    assertEquals("Administrator profile|192.168.1.20|2013",
+    long entry = ruvo_java_nativeJNI.new_VideoPhoneParameters__SWIG_1("Administrator profile", "198.51.100.20", 2013);
+    assertEquals("Administrator profile|198.51.100.20|2013",
         Sim.lastArgument("Video_phone_parameters::Video_phone_parameters"));
-    assertEquals("Administrator profile|192.168.1.20|2013", describe(entry));
+    assertEquals("Administrator profile|198.51.100.20|2013", describe(entry));
     long empty = ruvo_java_nativeJNI.new_VideoPhoneParameters__SWIG_0();
     assertNotEquals(0, empty);
     assertEquals("||0", describe(empty));
@@ -84,9 +84,9 @@ class VideoPhoneParametersTest {
   @Test
   void javaEntryBuiltFromThreeValuesOwnsItsNativeEntry() {
     long before = Sim.liveCount("Video_phone_parameters");
-    VideoPhoneParameters entry = new VideoPhoneParameters("Administrator profile", "10.1.1.1", 4294967295L);
+    VideoPhoneParameters entry = new VideoPhoneParameters("Administrator profile", "192.0.2.201", 4294967295L);
     assertEquals("Administrator profile", entry.getProfileName());
-    assertEquals("10.1.1.1", entry.getIpAddress());
+    assertEquals("192.0.2.201", entry.getIpAddress());
     assertEquals(4294967295L, entry.getPortNumber());
     entry.delete();
     entry.delete();

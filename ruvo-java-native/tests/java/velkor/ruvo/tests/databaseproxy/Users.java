@@ -23,7 +23,7 @@ import velkor.ruvo.testing.SimTerminal;
  * and the proxies of its users databases, with small builders and readers of users and reports.
  */
 abstract class Users {
-  static final String ADDRESS = "10.8.0.8";
+  static final String ADDRESS = "127.0.0.8";
   static final int PORT = 12808;
   static final int TOLM = SimTerminal.TOLM;
   static final int VEXA = SimTerminal.VEXA;

@@ -20,7 +20,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** Crypto objects, the terminal key and contactless keys handed to a terminal's key management system. */
 class KeyLoadingTest {
-  private static final String ADDRESS = "10.4.0.44";
+  private static final String ADDRESS = "127.0.0.44";
   private static final int TCP_PORT = 12012;
 
   private long terminal;

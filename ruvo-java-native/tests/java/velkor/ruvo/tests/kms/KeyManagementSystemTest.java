@@ -21,7 +21,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** Passwords and passphrases of a terminal's key management system. */
 class KeyManagementSystemTest {
-  private static final String ADDRESS = "10.4.0.43";
+  private static final String ADDRESS = "127.0.0.43";
   private static final int TCP_PORT = 12011;
   private static final String PASSWORD = "initial-5";
   private static final String PASSPHRASE = "phrase-0";

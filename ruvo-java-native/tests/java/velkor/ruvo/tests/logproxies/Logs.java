@@ -9,7 +9,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** One simulated device of a family, a terminal connected to it and its log service. */
 final class Logs {
-  static final String ADDRESS = "10.4.0.33";
+  static final String ADDRESS = "127.0.0.33";
   static final int TCP_PORT = 12033;
   static final int READ = 1;
   static final int UNREAD = 2;

@@ -17,7 +17,7 @@ import velkor.ruvo.testing.SimTerminal;
  * it and leave nothing behind.
  */
 class MissingJavaMembersTest {
-  private static final String ADDRESS = "10.9.0.1";
+  private static final String ADDRESS = "127.0.0.101";
   private static final int PORT = 13010;
   private long terminal;
 

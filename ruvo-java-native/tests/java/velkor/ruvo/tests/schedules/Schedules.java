@@ -11,7 +11,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** One simulated device, a terminal connected to it and its schedule manager. */
 final class Schedules {
-  static final String ADDRESS = "10.4.0.36";
+  static final String ADDRESS = "127.0.0.36";
   static final int TCP_PORT = 12036;
   static final long MAX_UINT = 4294967295L;
 

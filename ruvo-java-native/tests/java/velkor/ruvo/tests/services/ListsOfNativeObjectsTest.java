@@ -48,7 +48,7 @@ class ListsOfNativeObjectsTest extends ConnectedTerminal {
     long profile = ruvo_java_nativeJNI.new_DesfireProfile();
     long application = ruvo_java_nativeJNI.new_DesfireApplication__SWIG_1(9);
     for (int i = 1; i <= ELEMENTS; i++) {
-      long range = ruvo_java_nativeJNI.new_IpRange__SWIG_1("10.0.0." + i, "10.0.1." + i);
+      long range = ruvo_java_nativeJNI.new_IpRange__SWIG_1("192.0.2." + i, "198.51.100." + i);
       ruvo_java_nativeJNI.ConfigProxy_addAuthorizedIpRanges(proxy, null, range, null);
       ruvo_java_nativeJNI.delete_IpRange(range);
       long app = ruvo_java_nativeJNI.new_DesfireApplication__SWIG_1(i);

@@ -10,7 +10,7 @@ import velkor.ruvo.testing.SimTerminal;
 /** One simulated device reachable over TCP, and terminals connected to it. */
 final class Terminals {
   static final String SERIAL_NUMBER = "SN-0042";
-  static final String ADDRESS = "10.4.0.42";
+  static final String ADDRESS = "127.0.0.42";
   static final int TCP_PORT = 12010;
   static final int VEXA = SimTerminal.VEXA;
   static final int TOLM = SimTerminal.TOLM;

@@ -54,7 +54,7 @@ class ConnectionParametersTest {
       "-2147483648, 0"})
   void portsKeepTheirLow16Bits(int given, int expected) {
     for (Map.Entry<String, Maker> kind : tcpFamily().entrySet()) {
-      long tcp = kind.getValue().make("10.0.0.1", given);
+      long tcp = kind.getValue().make("192.0.2.1", given);
       assertEquals(expected, ruvo_java_nativeJNI.TcpConnectionParameters_getPort(tcp, null), kind.getKey());
       ruvo_java_nativeJNI.TcpConnectionParameters_setPortNumber(tcp, null, 1);
       ruvo_java_nativeJNI.TcpConnectionParameters_setPortNumber(tcp, null, given);
@@ -66,8 +66,8 @@ class ConnectionParametersTest {
   @Test
   void theTcpAccessorsReachTheAddressOfEveryKind() {
     for (Map.Entry<String, Maker> kind : tcpFamily().entrySet()) {
-      long tcp = kind.getValue().make("10.0.0.1", 1);
-      assertEquals("10.0.0.1", ruvo_java_nativeJNI.TcpConnectionParameters_getIpAddress(tcp, null), kind.getKey());
+      long tcp = kind.getValue().make("192.0.2.1", 1);
+      assertEquals("192.0.2.1", ruvo_java_nativeJNI.TcpConnectionParameters_getIpAddress(tcp, null), kind.getKey());
       ruvo_java_nativeJNI.TcpConnectionParameters_setIpAddress(tcp, null, "terminal.example");
       assertEquals("terminal.example", ruvo_java_nativeJNI.TcpConnectionParameters_getIpAddress(tcp, null));
       ruvo_java_nativeJNI.delete_TcpConnectionParameters(tcp);
@@ -144,7 +144,7 @@ class ConnectionParametersTest {
   void textsRoundTripUnchanged() {
     List<Text> settings = textSettings();
     for (Text t : settings) {
-      for (String value : new String[] {"", "10.0.0.1", "/certs/h\u00e9 ll\u00f6.pem", "a\u0000b", "\uD83D\uDE00"}) {
+      for (String value : new String[] {"", "192.0.2.1", "/certs/h\u00e9 ll\u00f6.pem", "a\u0000b", "\uD83D\uDE00"}) {
         t.set().set(t.handle(), value);
         String first = t.get().apply(t.handle());
         assertEquals(value, first, t.name());
@@ -383,9 +383,9 @@ class ConnectionParametersTest {
     long usb = ruvo_java_nativeJNI.new_UsbConnectionParameters__SWIG_0();
     SimTerminal.forgetAllDevices();
     assertArrayEquals(new String[0], ruvo_java_nativeJNI.UsbConnectionParameters_enumerate(usb, null));
-    SimTerminal.createDevice(SimTerminal.VEXA, "2", "10.0.0.2", 11010, 0, 0, null, "USB-B");
+    SimTerminal.createDevice(SimTerminal.VEXA, "2", "127.0.0.2", 11010, 0, 0, null, "USB-B");
     SimTerminal.createDevice(SimTerminal.TOLM, "1", null, 0, 0, 0, "COM1", "USB-A");
-    SimTerminal.createDevice(SimTerminal.TOLM, "3", "10.0.0.3", 11010, 0, 0, null, null);
+    SimTerminal.createDevice(SimTerminal.TOLM, "3", "127.0.0.3", 11010, 0, 0, null, null);
     String[] first = ruvo_java_nativeJNI.UsbConnectionParameters_enumerate(usb, null);
     assertArrayEquals(new String[] {"USB-A", "USB-B"}, first);
     assertNotSame(first, ruvo_java_nativeJNI.UsbConnectionParameters_enumerate(usb, null));

@@ -7,7 +7,7 @@ import velkor.ruvo.testing.TlsMaterial;
 /** One simulated device reachable every way, and terminals connected to it. */
 final class Devices {
   static final String SERIAL_NUMBER = "SN-0007";
-  static final String ADDRESS = "10.1.0.7";
+  static final String ADDRESS = "127.0.0.7";
   static final int TCP_PORT = 11010;
   static final int TLS_PORT = 11011;
   static final int FACTORY_TLS_PORT = 11012;

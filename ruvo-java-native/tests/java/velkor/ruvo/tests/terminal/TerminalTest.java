@@ -174,7 +174,7 @@ class TerminalTest {
         Devices.PASSPHRASE, authority);
     ruvo_java_nativeJNI.Terminal_connect(terminal, null, ssl, null, VEXA);
     String text = Sim.lastArgument("Terminal::connect");
-    assertEquals("tls 10.1.0.7:11011, client certificate " + client.length + " bytes, terminal CA "
+    assertEquals("tls 127.0.0.7:11011, client certificate " + client.length + " bytes, terminal CA "
         + authority.length + " bytes", text);
     ruvo_java_nativeJNI.SslConnectionParameters_setClientCertPassphrase(ssl, null, "other");
     SecurityException e = assertThrows(SecurityException.class, () ->
@@ -211,8 +211,8 @@ class TerminalTest {
     String missing = certificates.resolve("missing.pem").toString();
     Failure[] failures = {
         new Failure("unknown address",
-            () -> ruvo_java_nativeJNI.new_TcpConnectionParameters__SWIG_1("10.9.9.9", Devices.TCP_PORT), VEXA,
-            ConnectionFailedException.class, "no terminal answers over tcp 10.9.9.9:11010"),
+            () -> ruvo_java_nativeJNI.new_TcpConnectionParameters__SWIG_1("192.0.2.250", Devices.TCP_PORT), VEXA,
+            ConnectionFailedException.class, "no terminal answers over tcp 192.0.2.250:11010"),
         new Failure("plain port over TLS", () -> ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_1(
             Devices.ADDRESS, Devices.TCP_PORT, pc, Devices.PASSPHRASE, ca), VEXA, ConnectionFailedException.class,
             null),

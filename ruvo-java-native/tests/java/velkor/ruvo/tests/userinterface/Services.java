@@ -6,7 +6,7 @@ import velkor.ruvo.testing.SimTerminal;
 
 /** One simulated device, a terminal connected to it, and its user interface and external links. */
 final class Services {
-  static final String ADDRESS = "10.4.0.39";
+  static final String ADDRESS = "127.0.0.39";
   static final int TCP_PORT = 12039;
 
   final long device;
