@@ -13,6 +13,11 @@
 
 #include <climits>
 #include <cstring>
+#include <exception>
+#include <optional>
+#include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "velkor/ruvo/exceptions.h"
 #include "velkor/ruvo/status.h"
@@ -33,9 +38,33 @@ struct Library_free {
 template <class T>
 using Owned = std::unique_ptr<T, Library_free>;
 
-// The library queues the reasons of a failure for the calling thread, which is the caller's. Each
-// check marks the queue when it starts and takes off, when it ends, what was raised since: what
-// the caller had queued before stays, and nothing of one connection shows in the next.
+// The device's TLS stack runs on a thread of the device, never on the caller's: the library's
+// state for a thread (the queue of a failure's reasons, among others) is the caller's own on its
+// thread, and the caller's thread may live as long as the process. The device's thread ends with
+// each check, and the library frees its state for that thread then. What `work` throws is thrown
+// to the caller.
+template <class Work>
+auto on_device_thread(Work work) -> decltype(work()) {
+    using Result = decltype(work());
+    std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> result{};
+    std::exception_ptr failure;
+    std::thread device([&] {
+        try {
+            if constexpr (std::is_void_v<Result>)
+                work();
+            else
+                result.emplace(work());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    device.join();
+    if (failure) std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<Result>) return std::move(*result);
+}
+
+// Within a check, what the library queued for one step goes when the check ends: each check marks
+// the queue when it starts and takes off what was raised since.
 struct Errors_raised_here_dropped {
     Errors_raised_here_dropped() { ERR_set_mark(); }
     Errors_raised_here_dropped(const Errors_raised_here_dropped&) = delete;
@@ -123,8 +152,10 @@ struct Opened_bundle {
     Owned<STACK_OF(X509)> authorities;
 };
 
-std::shared_ptr<const Opened_bundle> open_bundle(const std::vector<unsigned char>& bundle,
-                                                 const std::string& passphrase) {
+namespace {
+
+std::shared_ptr<const Opened_bundle> open_bundle_here(const std::vector<unsigned char>& bundle,
+                                                      const std::string& passphrase) {
     Errors_raised_here_dropped errors;
     Owned<BIO> bio = reader(bundle);
     Owned<PKCS12> parsed(d2i_PKCS12_bio(bio.get(), nullptr));
@@ -148,7 +179,7 @@ std::shared_ptr<const Opened_bundle> open_bundle(const std::vector<unsigned char
     return opened;
 }
 
-void check_handshake(const Opened_bundle& device, const Client_material& client) {
+void check_handshake_here(const Opened_bundle& device, const Client_material& client) {
     Errors_raised_here_dropped errors;
 
     // The client's side: its certificate, and its key opened with the passphrase it was given.
@@ -181,6 +212,17 @@ void check_handshake(const Opened_bundle& device, const Client_material& client)
                                     X509_PURPOSE_SSL_CLIENT, nullptr);
     if (client_error != X509_V_OK)
         refuse("the terminal does not trust the client certificate: " + reason(client_error));
+}
+
+}  // namespace
+
+std::shared_ptr<const Opened_bundle> open_bundle(const std::vector<unsigned char>& bundle,
+                                                 const std::string& passphrase) {
+    return on_device_thread([&] { return open_bundle_here(bundle, passphrase); });
+}
+
+void check_handshake(const Opened_bundle& device, const Client_material& client) {
+    on_device_thread([&] { check_handshake_here(device, client); });
 }
 
 }  // namespace velkor::ruvo::sim

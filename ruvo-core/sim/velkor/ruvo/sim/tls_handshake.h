@@ -1,7 +1,8 @@
 // What a device checks of the TLS material before it accepts a TLS connection, as a TLS stack
 // does: its own certificate bundle, opened with the passphrase its key management holds, and the
 // client's certificate and key, opened with the passphrase the client was given. Every refusal is a
-// Security_exception whose text names what is wrong and never a passphrase.
+// Security_exception whose text names what is wrong and never a passphrase. The checks run on a
+// thread of the device, so the TLS library's state for the caller's thread is left as it was.
 //
 // Only in builds that link the TLS library (RUVO_SIM_OPENSSL); the others compare passphrases
 // with the device's settings instead.
