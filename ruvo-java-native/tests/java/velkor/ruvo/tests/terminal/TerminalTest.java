@@ -7,6 +7,7 @@ import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.LinkedHashMap;
 import java.util.Map;
@@ -205,10 +206,12 @@ class TerminalTest {
   }
 
   @Test
-  void failedConnectionsReachJavaAsTheirExceptionsAndLeaveTheSessionAsItWas() {
+  void failedConnectionsReachJavaAsTheirExceptionsAndLeaveTheSessionAsItWas() throws Exception {
     String pc = Devices.material().client;
     String ca = Devices.material().authority;
     String missing = certificates.resolve("missing.pem").toString();
+    String empty = Files.createFile(certificates.resolve("empty.pem")).toString();
+    String folder = Files.createDirectory(certificates.resolve("folder.pem")).toString();
     Failure[] failures = {
         new Failure("unknown address",
             () -> ruvo_java_nativeJNI.new_TcpConnectionParameters__SWIG_1("192.0.2.250", Devices.TCP_PORT), VEXA,
@@ -233,6 +236,12 @@ class TerminalTest {
         new Failure("unreadable certificate", () -> ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_1(
             Devices.ADDRESS, Devices.TLS_PORT, missing, Devices.PASSPHRASE, ca), VEXA, SecurityException.class,
             "cannot read the client certificate " + missing),
+        new Failure("empty certificate file", () -> ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_1(
+            Devices.ADDRESS, Devices.TLS_PORT, empty, Devices.PASSPHRASE, ca), VEXA, SecurityException.class,
+            "the client certificate " + empty + " is empty"),
+        new Failure("a folder as the terminal CA", () -> ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_1(
+            Devices.ADDRESS, Devices.TLS_PORT, pc, Devices.PASSPHRASE, folder), VEXA, SecurityException.class,
+            "cannot read the terminal CA " + folder),
         new Failure("no terminal CA", () -> ruvo_java_nativeJNI.new_SslConnectionParameters__SWIG_2(
             Devices.ADDRESS, Devices.TLS_PORT, new byte[] {1}, Devices.PASSPHRASE, new byte[0]), VEXA,
             SecurityException.class, "no terminal CA given"),
