@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <new>
@@ -129,7 +130,13 @@ void arm_fault(const std::string& operation, const Fault& fault, long call) {
     std::vector<Armed_fault>& armed = s.faults[operation];
     const auto same_call =
         std::find_if(armed.begin(), armed.end(), [&](const Armed_fault& a) { return a.calls_left == call; });
-    if (same_call != armed.end()) armed.erase(same_call);
+    if (same_call != armed.end()) {
+        // Only one fault can be thrown by a call: the earlier one goes, and the test is told.
+        std::cerr << "simulated core: the fault armed on call " << call << " from now of " << operation << " ("
+                  << fault.exception_class << ") replaces the one armed on that call before ("
+                  << same_call->fault.exception_class << ")" << std::endl;
+        armed.erase(same_call);
+    }
     armed.push_back({fault, call, call});
     update_active(s);
 }

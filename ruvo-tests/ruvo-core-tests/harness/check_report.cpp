@@ -2,10 +2,11 @@
 // results of a table, and names every case that differs or is missing from either side. The table
 // lists the cases in run order: a case the report shows elsewhere in that order is a difference.
 //
-//   scenario-check REPORT TABLE [--suite SUITE[/CASE]] [--flip SUITE CASE RESULT] [--all RESULT]
+//   scenario-check REPORT TABLE [--suite SUITE[/CASE]] [--flip SUITE CASE RESULT]... [--all RESULT]
 //
 // --suite   only the cases of SUITE, or its case CASE, are compared (a run filtered to them);
-// --flip    the expected result of one case is RESULT instead of the table's, which it must change;
+// --flip    the expected result of one case is RESULT instead of the table's, which it must change
+//           (given again, for another case: one run that changes several cases);
 // --all     every case the run reports must have RESULT (the table is not read for results), and
 //           the run reports at least one case.
 // Exit code: 0 when everything matches, 1 when a case differs, 2 when the inputs are unusable.
@@ -119,7 +120,7 @@ struct Options {
     std::string report;
     std::string table;
     std::optional<std::string> suite;
-    std::optional<std::pair<Case_key, std::string>> flip;
+    std::vector<std::pair<Case_key, std::string>> flips;
     std::optional<std::string> all;
 };
 
@@ -136,7 +137,11 @@ Options parse(int argc, char** argv) {
             options.suite = args[++i];
         } else if (args[i] == "--flip") {
             need(3);
-            options.flip = std::make_pair(Case_key{args[i + 1], args[i + 2]}, args[i + 3]);
+            const Case_key key{args[i + 1], args[i + 2]};
+            for (const auto& flip : options.flips)
+                if (!(flip.first < key) && !(key < flip.first))
+                    throw std::runtime_error("--flip " + text(key) + " is given twice");
+            options.flips.emplace_back(key, args[i + 3]);
             check_result_name(args[i + 3], "--flip");
             i += 3;
         } else if (args[i] == "--all") {
@@ -149,7 +154,7 @@ Options parse(int argc, char** argv) {
     }
     if (positional.size() != 2)
         throw std::runtime_error(
-            "usage: scenario-check REPORT TABLE [--suite SUITE[/CASE]] [--flip SUITE CASE RESULT] [--all RESULT]");
+            "usage: scenario-check REPORT TABLE [--suite SUITE[/CASE]] [--flip SUITE CASE RESULT]... [--all RESULT]");
     options.report = positional[0];
     options.table = positional[1];
     return options;
@@ -183,8 +188,7 @@ int run(const Options& options) {
     for (auto it = expected.begin(); it != expected.end();)
         it = outside(it->first) ? expected.erase(it) : std::next(it);
 
-    if (options.flip) {
-        const auto& [key, result] = *options.flip;
+    for (const auto& [key, result] : options.flips) {
         auto row = expected.find(key);
         if (row == expected.end()) throw std::runtime_error(text(key) + " is not in " + options.table);
         if (row->second.result == result)

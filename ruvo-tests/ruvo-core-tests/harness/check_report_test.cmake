@@ -1,7 +1,7 @@
 # The checker against small reports of known outcome: the same cases in the table's order pass; a
-# different result, a missing case and cases run in another order are each a difference; a run
-# filtered to a suite or a case is compared on those cases only, and a run that must give every case
-# one result must report some case.
+# different result, a missing case and cases run in another order are each a difference; flipped
+# cases are expected with their new results; a run filtered to a suite or a case is compared on
+# those cases only, and a run that must give every case one result must report some case.
 #
 #   cmake -DCHECKER=... -DWORK_DIR=... [-DRUNNER=...] -P check_report_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -54,6 +54,15 @@ expect(as-expected.xml 0 "3 cases expected, 3 reported, 0 differences")
 
 write_report(other-result.xml ON passed)
 expect(other-result.xml 1 "Suite_a/second: expected failed (the terminal refuses it), got passed")
+
+# Each flip changes its own case; one case flipped twice is no usable input.
+expect(other-result.xml 0 "3 cases expected, 3 reported, 0 differences" --flip Suite_a second passed)
+expect(other-result.xml 1 "Suite_b/third: expected failed (the armed fault), got passed" --flip Suite_a second passed
+       --flip Suite_b third failed)
+expect(other-result.xml 1 "3 cases expected, 3 reported, 1 difference" --flip Suite_a second passed --flip Suite_b third
+       failed)
+expect(other-result.xml 2 "--flip Suite_a/second is given twice" --flip Suite_a second passed --flip Suite_a second
+       aborted)
 
 write_report(missing-case.xml ON failed omit-third)
 expect(missing-case.xml 1 "Suite_b/third: expected passed, not in the report")

@@ -4,7 +4,8 @@
 #   cmake -DPROGRAM=... -DCHECKER=... -DRUN_DIR=... -DGENERATION=TL|VX -DMODE=... [...] -P run_scenario.cmake
 #
 # MODE prepare      only the run directory: scripts/scenario runs the program itself
-#      table        every case's result as TABLE gives it (FLIP: "suite|case|result" changes one)
+#      table        every case's result as TABLE gives it (FLIP: "suite|case|result" changes one,
+#                   "suite|case|result|suite|case|result" two, ...)
 #      all          every case reported has the result ALL_RESULT (with SUITE: that suite's cases)
 #      setup-error  the program stops before the first case: exit code 200, "Test setup error: " in
 #                   the report file, an empty log file
@@ -22,9 +23,15 @@
 #                   keys
 # OMIT_SECTION      a configuration section left out of the file
 # LOG_MATCH         a regular expression the log file must match
+# LOG_MISMATCH      a regular expression the log file must not match
 # FAULT             a fault armed in the simulated terminal: "<operation>[#<call>] <exception class>
 #                   [message]"; it must fire
 # STDERR_MATCH      a regular expression the program's standard error must match
+# CREDENTIALS       unset: the credential variables are taken out of the program's environment,
+#                   and standard error must name each of them; set: each is set (a throw-away value
+#                   where the environment has none or an empty one), and standard error names none
+#                   of them, nor does any value show in the standard output or error, the log or
+#                   the report
 # RUNNER            a program that runs the scenario program and the checker (the cross build's wine
 #                   runner); RUNNER_DRIVE_C the folder its programs see as drive C:
 cmake_minimum_required(VERSION 3.25)
@@ -35,12 +42,20 @@ foreach(required RUN_DIR GENERATION MODE)
   endif()
 endforeach()
 
-# Throw-away credentials of the simulated terminal, unless the caller's environment has its own.
-# The program and the simulator read the same variables; the values are never printed.
+# Throw-away credentials of the simulated terminal, unless the caller's environment has its own
+# (CREDENTIALS=unset: none at all). The program and the simulator read the same variables; the
+# values are never printed.
+if(DEFINED CREDENTIALS AND NOT CREDENTIALS MATCHES "^(set|unset)$")
+  message(FATAL_ERROR "CREDENTIALS is set or unset, not ${CREDENTIALS}")
+endif()
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/throwaway_credentials.env" credentials REGEX "^[A-Z_]+=")
+set(credential_names)
 foreach(credential IN LISTS credentials)
   string(REGEX MATCH "^([^=]*)=(.*)$" _ "${credential}")
-  if(NOT DEFINED ENV{${CMAKE_MATCH_1}})
+  list(APPEND credential_names "${CMAKE_MATCH_1}")
+  if(CREDENTIALS STREQUAL "unset")
+    unset(ENV{${CMAKE_MATCH_1}})
+  elseif(NOT DEFINED ENV{${CMAKE_MATCH_1}} OR (CREDENTIALS STREQUAL "set" AND "$ENV{${CMAKE_MATCH_1}}" STREQUAL ""))
     set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
   endif()
 endforeach()
@@ -185,6 +200,34 @@ endif()
 if(DEFINED STDERR_MATCH AND NOT checker_output MATCHES "${STDERR_MATCH}")
   fail("standard error does not match \"${STDERR_MATCH}\"")
 endif()
+# The program names each credential variable the environment does not set, and only those; no
+# credential's value shows anywhere.
+if(CREDENTIALS STREQUAL "unset")
+  foreach(name IN LISTS credential_names)
+    if(NOT checker_output MATCHES "(^|[^A-Z_])${name}([^A-Z_]|$)")
+      fail("standard error does not name the unset ${name}")
+    endif()
+  endforeach()
+elseif(CREDENTIALS STREQUAL "set")
+  # Values first, and not through fail(), which would print them once more.
+  foreach(output stdout.txt stderr.txt ruvo_core_tests_log.txt ruvo_core_tests_report.txt)
+    set(text "")
+    if(EXISTS "${RUN_DIR}/${output}")
+      file(READ "${RUN_DIR}/${output}" text)
+    endif()
+    foreach(name IN LISTS credential_names)
+      string(FIND "${text}" "$ENV{${name}}" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${output} shows the value of ${name} (run directory ${RUN_DIR})")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(name IN LISTS credential_names)
+    if(checker_output MATCHES "(^|[^A-Z_])${name}([^A-Z_]|$)")
+      fail("standard error names ${name}, which is set")
+    endif()
+  endforeach()
+endif()
 # The simulated terminal names an armed fault that never fired.
 if(DEFINED FAULT AND checker_output MATCHES "never fired")
   fail("the armed fault never fired")
@@ -252,7 +295,18 @@ endif()
 if(MODE STREQUAL "table")
   if(DEFINED FLIP)
     string(REPLACE "|" ";" flip "${FLIP}")
-    list(APPEND check --flip ${flip})
+    list(LENGTH flip flip_fields)
+    math(EXPR flip_rest "${flip_fields} % 3")
+    if(flip_fields EQUAL 0 OR NOT flip_rest EQUAL 0)
+      message(FATAL_ERROR "FLIP is \"suite|case|result\", once or more: ${FLIP}")
+    endif()
+    math(EXPR last_flip "${flip_fields} - 1")
+    foreach(at RANGE 0 ${last_flip} 3)
+      math(EXPR case_at "${at} + 1")
+      math(EXPR result_at "${at} + 2")
+      list(GET flip ${at} ${case_at} ${result_at} flipped)
+      list(APPEND check --flip ${flipped})
+    endforeach()
   endif()
 elseif(MODE STREQUAL "all")
   list(APPEND check --all "${ALL_RESULT}")
@@ -268,5 +322,11 @@ if(DEFINED LOG_MATCH)
   file(READ "${log_file}" log)
   if(NOT log MATCHES "${LOG_MATCH}")
     message(FATAL_ERROR "the log does not match \"${LOG_MATCH}\":\n${log}")
+  endif()
+endif()
+if(DEFINED LOG_MISMATCH)
+  file(READ "${log_file}" log)
+  if(log MATCHES "${LOG_MISMATCH}")
+    message(FATAL_ERROR "the log matches \"${LOG_MISMATCH}\" (\"${CMAKE_MATCH_0}\"):\n${log}")
   endif()
 endif()

@@ -45,9 +45,11 @@ endfunction()
 add_scenario_run(scenario-tolm GENERATION TL MODE table)
 add_scenario_run(scenario-vexa GENERATION VX MODE table)
 
-# One run per row of the fault table: the fault flips exactly its case, in the whole run or in a
-# run of the row's suite alone.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scenario_expected}/faults.tsv)
+# One run per row of the fault table: the fault flips exactly its case, or, where the row gives the
+# table's own result, changes no case (it must still fire), in the whole run or in a run of the
+# row's suite alone; an eighth field checks the run's log at message level.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scenario_expected}/faults.tsv
+                                                               ${scenario_expected}/tolm.tsv ${scenario_expected}/vexa.tsv)
 file(STRINGS ${scenario_expected}/faults.tsv fault_rows)
 foreach(row IN LISTS fault_rows)
   if(row MATCHES "^#" OR row STREQUAL "")
@@ -55,8 +57,8 @@ foreach(row IN LISTS fault_rows)
   endif()
   string(REPLACE "\t" ";" fields "${row}")
   list(LENGTH fields field_count)
-  if(NOT field_count EQUAL 6 AND NOT field_count EQUAL 7)
-    message(FATAL_ERROR "faults.tsv: a row has six tab-separated fields, and an optional seventh: ${row}")
+  if(field_count LESS 6 OR field_count GREATER 8)
+    message(FATAL_ERROR "faults.tsv: a row has six tab-separated fields, and an optional seventh and eighth: ${row}")
   endif()
   list(GET fields 0 family)
   list(GET fields 1 operation)
@@ -65,7 +67,7 @@ foreach(row IN LISTS fault_rows)
   list(GET fields 4 case)
   list(GET fields 5 result)
   set(scope whole)
-  if(field_count EQUAL 7)
+  if(field_count GREATER_EQUAL 7)
     list(GET fields 6 scope)
   endif()
   if(family STREQUAL "tolm")
@@ -75,16 +77,42 @@ foreach(row IN LISTS fault_rows)
   else()
     message(FATAL_ERROR "faults.tsv: unknown family ${family}")
   endif()
-  set(scope_settings)
+  set(row_settings)
   if(scope STREQUAL "suite")
-    set(scope_settings SUITE=${suite})
+    list(APPEND row_settings SUITE=${suite})
   elseif(NOT scope STREQUAL "whole")
     message(FATAL_ERROR "faults.tsv: the run of a row is whole or suite, not ${scope}: ${row}")
   endif()
+  if(field_count EQUAL 8)
+    list(GET fields 7 log_check)
+    if(log_check MATCHES "^has (.+)$")
+      list(APPEND row_settings "LOG_MATCH=${CMAKE_MATCH_1}" LOG_LEVEL=message)
+    elseif(log_check MATCHES "^lacks (.+)$")
+      list(APPEND row_settings "LOG_MISMATCH=${CMAKE_MATCH_1}" LOG_LEVEL=message)
+    else()
+      message(FATAL_ERROR "faults.tsv: the log check of a row is \"has <regex>\" or \"lacks <regex>\": ${row}")
+    endif()
+  endif()
+  # The table's result for the case: the same result means no case changes, and no flip.
+  file(STRINGS ${scenario_expected}/${family}.tsv table_row REGEX "^${suite}\t${case}\t")
+  if(NOT table_row)
+    message(FATAL_ERROR "faults.tsv: ${suite}/${case} is not in expected/${family}.tsv: ${row}")
+  endif()
+  string(REPLACE "\t" ";" table_fields "${table_row}")
+  list(GET table_fields 2 table_result)
+  if(NOT result STREQUAL table_result)
+    list(APPEND row_settings "FLIP=${suite}|${case}|${result}")
+  endif()
   string(REGEX REPLACE "[^A-Za-z0-9_]+" "_" operation_name "${operation}")
   add_scenario_run(scenario-fault-${family}-${operation_name}-${case} GENERATION ${generation} MODE table
-                   SETTINGS "FAULT=${operation} ${fault}" "FLIP=${suite}|${case}|${result}" ${scope_settings})
+                   SETTINGS "FAULT=${operation} ${fault}" ${row_settings})
 endforeach()
+
+# Faults on different calls of one operation are armed together, and each flips its case.
+add_scenario_run(scenario-faults-on-two-calls-of-one-operation GENERATION TL MODE table SETTINGS
+                 "FAULT=Terminal::upload_file#2 Terminal_exception the disk is full"
+                 "OVERRIDE=SIMULATOR.FAULT_2=Terminal::upload_file#3 Communication_exception the upload was cut off"
+                 "FLIP=Auto_ts_load_file_1|test_load_video_demo|failed|Auto_ts_load_file_1|test_load_audio_access_granted|aborted")
 
 # A fault armed on an operation that no call makes never fires: the run goes on as without it, and
 # standard error names the setting when the run ends.
@@ -170,6 +198,32 @@ foreach(refused IN LISTS refused_simulator_settings)
                    "OVERRIDE=SIMULATOR.${CMAKE_MATCH_3}" "REFUSED=${CMAKE_MATCH_3}")
 endforeach()
 
+# Two faults armed on the same call of one operation ("op" and "op#1" are the same call): the later
+# key in the file is refused, naming the earlier ("<run name>|<generation>|KEY=VALUE|KEY=VALUE").
+set(refused_fault_pairs
+    "fault-same-call|VX|FAULT=Terminal::upload_file Terminal_exception first|FAULT_2=Terminal::upload_file Communication_exception second"
+    "fault-same-call-numbered|TL|FAULT=Terminal::upload_file#1 Terminal_exception|FAULT_3=Terminal::upload_file Terminal_exception"
+    "fault-same-later-call|VX|FAULT_2=Terminal::download_file#3 Terminal_exception|FAULT_5=Terminal::download_file#3 File_not_found_exception"
+    "fault-same-call-keys-reversed|TL|FAULT_4=Terminal::connect#2 Connection_failed_exception|FAULT=Terminal::connect#2 Terminal_exception")
+foreach(pair IN LISTS refused_fault_pairs)
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|(([^=|]*)=([^|]*))\\|(([^=|]*)=([^|]*))$" _ "${pair}")
+  set(name ${CMAKE_MATCH_1})
+  set(generation ${CMAKE_MATCH_2})
+  set(armed ${CMAKE_MATCH_3})
+  set(armed_key ${CMAKE_MATCH_4})
+  set(refused ${CMAKE_MATCH_6})
+  string(REGEX REPLACE "#.*| .*" "" operation "${CMAKE_MATCH_8}")
+  add_scenario_run(scenario-simulator-refuses-${name} GENERATION ${generation} MODE refused SETTINGS
+                   "OVERRIDE=SIMULATOR.${armed}|SIMULATOR.${refused}" "REFUSED=${refused}"
+                   "STDERR_MATCH=: the same call of ${operation} is armed by SIMULATOR\\.${armed_key}[^_0-9]")
+endforeach()
+
+# Credentials: the program run with none in its environment names each variable on standard error
+# and goes on; with all of them set it names none, and no value shows in its output.
+add_scenario_run(scenario-credentials-unset GENERATION VX MODE table SETTINGS SUITE=Auto_ts_load_file_1
+                 CREDENTIALS=unset)
+add_scenario_run(scenario-credentials-set GENERATION VX MODE table SETTINGS SUITE=Auto_ts_kms_1 CREDENTIALS=set)
+
 # A terminal that reports more enrolled users than room: the bulk case finds no free room (never the
 # wrapped difference of some four thousand million records) and stops at its requirement.
 add_scenario_run(scenario-users-over-capacity GENERATION VX MODE all SETTINGS
@@ -191,3 +245,13 @@ add_scenario_run(scenario-tls-generator-exit-code GENERATION TL MODE all SETTING
 # tree runs it too.
 add_scenario_run(scenario-bio-manager GENERATION VX MODE table SETTINGS SUITE=Auto_ts_bio_manager_1)
 ruvo_thread_checked(scenario-bio-manager ruvo-core-tests scenario-check)
+
+# scripts/scenario as a user runs it, with this tree's programs: a whole run compared with the
+# family's table, and runs with options ending with the program's own code, also when no report
+# was written. The script is bash and builds with this tree's generator: Linux builds only.
+if(NOT CMAKE_CROSSCOMPILING AND NOT WIN32)
+  add_test(NAME scenario-script
+           COMMAND ${CMAKE_COMMAND} -DSCRIPT=${PROJECT_SOURCE_DIR}/scripts/scenario -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -P ${CMAKE_CURRENT_LIST_DIR}/scenario_script_test.cmake)
+  set_tests_properties(scenario-script PROPERTIES TIMEOUT ${scenario_timeout} LABELS scenario RUN_SERIAL TRUE)
+endif()

@@ -262,6 +262,47 @@ TEST_F(Simulated_terminal_test, BadSimulatorSettingsAreRefusedByName) {
     }
 }
 
+// A call throws one fault: two settings that arm the same call of an operation are refused, the
+// later one in the file naming the earlier; faults on other calls or other operations are armed.
+TEST_F(Simulated_terminal_test, TwoFaultsOnOneCallAreRefusedNamingBoth) {
+    struct Pair {
+        std::string first_key, first_value, second_key, second_value, refusal;  // refusal "": armed
+    };
+    const std::vector<Pair> pairs{
+        {"FAULT", "Terminal::upload_file Terminal_exception first", "FAULT_2",
+         "Terminal::upload_file Communication_exception second", "the same call of Terminal::upload_file"},
+        {"FAULT", "Terminal::upload_file#1 Terminal_exception", "FAULT_3", "Terminal::upload_file Terminal_exception",
+         "the same call of Terminal::upload_file"},
+        {"FAULT_2", "Terminal::upload_file Terminal_exception", "FAULT_4", "Terminal::upload_file#1 Security_exception",
+         "the same call of Terminal::upload_file"},
+        {"FAULT_7", "Terminal::connect#3 Terminal_exception", "FAULT", "Terminal::connect#3 Terminal_exception",
+         "the same call of Terminal::connect"},
+        {"FAULT", "Terminal::upload_file#2 Terminal_exception", "FAULT_2", "Terminal::upload_file#3 Terminal_exception",
+         ""},
+        {"FAULT", "Terminal::upload_file Terminal_exception", "FAULT_2", "Terminal::upload_file#2 Terminal_exception",
+         ""},
+        {"FAULT", "Terminal::upload_file Terminal_exception", "FAULT_2", "Terminal::download_file Terminal_exception",
+         ""},
+    };
+    for (const Pair& pair : pairs) {
+        const std::string path = write(
+            {{"SIMULATOR." + pair.first_key, pair.first_value}, {"SIMULATOR." + pair.second_key, pair.second_value}});
+        const std::string setting = pair.second_key + "=" + pair.second_value;
+        if (pair.refusal.empty()) {
+            const auto terminal = read_simulated_terminal(path);
+            EXPECT_EQ(2u, terminal.faults.size()) << setting;
+            continue;
+        }
+        try {
+            read_simulated_terminal(path);
+            ADD_FAILURE() << setting << " accepted after " << pair.first_key << "=" << pair.first_value;
+        } catch (const scenario_simulator::Setting_refused& e) {
+            EXPECT_EQ("SIMULATOR." + setting + ": " + pair.refusal + " is armed by SIMULATOR." + pair.first_key,
+                      std::string(e.what()));
+        }
+    }
+}
+
 TEST_F(Simulated_terminal_test, TheDeviceIsReachableProvisionedAndArmed) {
     for (const char* generation : {"TL", "VX"}) {
         scenario_simulator::bring_up(read_simulated_terminal(write({
@@ -329,14 +370,23 @@ TEST_F(Simulated_terminal_test, FaultsFireOnTheirCallsAndTheUnfiredAreNamed) {
     EXPECT_EQ((std::vector<std::string>{"FAULT_3"}), unfired_keys());
 }
 
-// Arming again for the call an armed fault waits for replaces it; other calls keep theirs.
+// Arming again for the call an armed fault waits for replaces it, and says so on standard error;
+// other calls keep theirs, without a word.
 TEST_F(Simulated_terminal_test, ArmingTheSameCallAgainReplacesTheFault) {
     sim::Fault first{"Command_exception", "first", "Scenario::probe", 4};
     sim::Fault second{"Database_exception", "second", "Scenario::probe", 4};
     sim::arm_fault("Scenario::probe", first, 2);
     sim::operation("Scenario::probe");
+    ::testing::internal::CaptureStderr();
     sim::arm_fault("Scenario::probe", second);  // the next call: the one the first waits for
+    const std::string replaced = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        "simulated core: the fault armed on call 1 from now of Scenario::probe (Database_exception) replaces "
+        "the one armed on that call before (Command_exception)\n",
+        replaced);
+    ::testing::internal::CaptureStderr();
     sim::arm_fault("Scenario::probe", first, 2);
+    EXPECT_EQ("", ::testing::internal::GetCapturedStderr());
     ASSERT_EQ(2u, sim::pending_faults().size());
     EXPECT_THROW(sim::operation("Scenario::probe"), velkor::ruvo::Database_exception);
     EXPECT_THROW(sim::operation("Scenario::probe"), velkor::ruvo::Command_exception);

@@ -8,6 +8,7 @@
 #include <locale>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -134,8 +135,14 @@ const std::vector<Setting>& simulator_settings() {
                  throw std::runtime_error("the simulated family is TL or VX");
          }},
         {"FAULT", true,
+         // One call throws one fault: a second fault for the same call would replace the first.
          [](const std::string& key, const std::string& value, Simulated_terminal& terminal) {
-             terminal.faults.push_back(parse_fault(key, value));
+             Armed_fault armed = parse_fault(key, value);
+             for (const Armed_fault& earlier : terminal.faults)
+                 if (earlier.operation == armed.operation && earlier.call == armed.call)
+                     throw std::runtime_error("the same call of " + armed.operation + " is armed by SIMULATOR." +
+                                              earlier.key);
+             terminal.faults.push_back(std::move(armed));
          }},
         {"CARD", true,
          // A blank card in the field: "DESFIRE" or "MIFARE" (CARD, CARD_2, ... in field order).

@@ -45,6 +45,7 @@ struct Simulated_terminal {
     // What reads and card-information queries hand back.
     velkor::ruvo::sim::Card_field::Results card_results = velkor::ruvo::sim::Card_field::Results::normal;
     std::optional<Users_preset> users;
+    // At most one for a call of an operation.
     std::vector<Armed_fault> faults;
 };
 

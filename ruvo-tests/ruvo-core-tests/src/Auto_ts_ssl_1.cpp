@@ -71,6 +71,7 @@ struct Ts_ssl_f {
             m_terminal->connect(velkor::ruvo::Tcp_connection_parameters(Global_test_config::m_ip_address,
                                                                         Global_test_config::m_port_number),
                                 Global_test_config::m_protocol);
+            m_connected = true;
             m_terminal->set_timeout_in_milliseconds(5000);
             m_config_proxy = std::make_shared<velkor::ruvo::Config_proxy>(m_terminal->create_config_proxy());
 
@@ -93,8 +94,10 @@ struct Ts_ssl_f {
             BOOST_CHECK(m_config_proxy == 0);
             BOOST_TEST_MESSAGE("null config proxy !");
             // Without a configuration service the mode was not switched: that is a failure, not a
-            // step passed.
-            BOOST_ERROR("the TLS connection mode was not switched: the terminal was not reached");
+            // step passed. The terminal may have answered and refused only the service.
+            BOOST_ERROR(
+                "the TLS connection mode was not switched: "
+                << (m_connected ? "the terminal gave no configuration service" : "the terminal was not reached"));
             return;
         }
         velkor::ruvo::Parameter parameter;
@@ -108,6 +111,9 @@ struct Ts_ssl_f {
 
     std::shared_ptr<velkor::ruvo::Config_proxy> m_config_proxy;
     std::shared_ptr<velkor::ruvo::Terminal> m_terminal;
+    // The fixture's connection succeeded; the configuration service may still have been refused
+    // after it.
+    bool m_connected = false;
 };
 
 BOOST_AUTO_TEST_SUITE(Auto_ts_ssl_1)
@@ -128,8 +134,9 @@ BOOST_FIXTURE_TEST_CASE(test_load_ssl_certificate_1, Ts_ssl_f) {
 
 BOOST_FIXTURE_TEST_CASE(test_connect_ssl_1, Ts_ssl_f) {
     // The fixture prints a failed connection and goes on; the calls below would then only print
-    // the unconnected terminal's refusal, with no TLS connection tried: that is a failure.
-    if (!m_config_proxy) BOOST_ERROR("no TLS connection was tried: the terminal was not reached");
+    // the unconnected terminal's refusal, with no TLS connection tried: that is a failure. A
+    // configuration service the terminal refused after connecting is no concern of this case.
+    if (!m_connected) BOOST_ERROR("no TLS connection was tried: the terminal was not reached");
     try {
         m_terminal->close_distant_session();
         BOOST_CHECK_NO_THROW(m_terminal->connect(

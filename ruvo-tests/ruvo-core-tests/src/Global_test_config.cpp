@@ -105,14 +105,26 @@ std::uint16_t read_port(const pt::ptree& tree, const std::string& path) {
     return node.get_value<std::uint16_t>();
 }
 
-std::string environment_value(const char* name) {
+// A credential from the environment. Where the environment gives none, the run goes on with an
+// empty value and standard error names the variable (never a value), so that a case the terminal
+// then refuses is explained.
+std::string credential(const char* name) {
     const char* value = std::getenv(name);
+    if (value == nullptr)
+        std::cerr << "credential " << name << " is not set in the environment: the run uses an empty value"
+                  << std::endl;
+    else if (*value == '\0')
+        std::cerr << "credential " << name << " is empty in the environment: the run uses an empty value" << std::endl;
     return value != nullptr ? value : "";
 }
 
 }  // namespace
 
 Global_test_config::Global_test_config() {
+    m_kms_password = credential(RUVO_TESTS_KMS_PASSWORD_VARIABLE);
+    m_certificate_passphrase = credential(RUVO_TESTS_CERTIFICATE_PASSPHRASE_VARIABLE);
+    m_client_key_passphrase = credential(RUVO_TESTS_CLIENT_KEY_PASSPHRASE_VARIABLE);
+
     m_log_file.open("ruvo_core_tests_log.txt");
     boost::unit_test::unit_test_log.set_stream(m_log_file);
     m_report_file.open("ruvo_core_tests_report.txt");
@@ -151,10 +163,6 @@ Global_test_config::Global_test_config() {
         boost::unit_test::unit_test_log.set_stream(std::cout);
         throw;
     }
-
-    m_kms_password = environment_value(RUVO_TESTS_KMS_PASSWORD_VARIABLE);
-    m_certificate_passphrase = environment_value(RUVO_TESTS_CERTIFICATE_PASSPHRASE_VARIABLE);
-    m_client_key_passphrase = environment_value(RUVO_TESTS_CLIENT_KEY_PASSPHRASE_VARIABLE);
 }
 
 Global_test_config::~Global_test_config() {

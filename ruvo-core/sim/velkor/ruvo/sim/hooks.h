@@ -26,7 +26,8 @@ struct Fault {
 
 // Arms a fault, thrown once: by the next call of the operation, or with `call` n by its n-th call
 // from now (the calls before it go through). A fault armed for the same call of the same
-// operation replaces the earlier one. `call` below 1: std::invalid_argument.
+// operation replaces the earlier one, and a line on standard error says so. `call` below 1:
+// std::invalid_argument.
 void arm_fault(const std::string& operation, const Fault& fault, long call = 1);
 
 // An armed fault not thrown yet: its operation and the call it was armed for.
