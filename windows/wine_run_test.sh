@@ -100,8 +100,10 @@ program_pid=''
 heap=''
 tries=0
 while [ -z "$heap" ] && [ "$tries" -lt 100 ]; do
-  for pid in $(pgrep -f "$marker"); do
-    [ "$(basename "$(readlink "/proc/$pid/exe" 2>/dev/null)")" = wine64 ] || continue
+  for proc in /proc/[0-9]*; do
+    pid=${proc#/proc/}
+    [ "$(basename "$(readlink "$proc/exe" 2>/dev/null)")" = wine64 ] || continue
+    tr '\0' ' ' <"$proc/cmdline" 2>/dev/null | grep -q -e "$marker" || continue
     heap=$(grep -m1 '\[heap\]' "/proc/$pid/maps" 2>/dev/null | cut -d' ' -f1)
     [ -n "$heap" ] && program_pid=$pid && personality=$(cat "/proc/$pid/personality") && break
   done
