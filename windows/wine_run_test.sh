@@ -2,11 +2,13 @@
 # The wine runner: a program that starts prints only its own output and ends with its own code; a
 # program that wine cannot start says why on standard error; a start that wine fails because the
 # shared user data's addresses were taken is retried only where randomisation stays on, and a
-# program's own failure never is.
+# program's own failure never is. A start that falls at the end of the wine server's idle time
+# still finds the server and prints nothing of wine's boot; the server stops once idle.
 #
 #   wine_run_test.sh <wine-run> <take_shared_user_data.so> <program that needs ruvo-core.dll> <scratch folder>
+#                    <wine prefix> <wineserver>
 set -u
-runner=$1 taker=$2 program=$3 scratch=$4
+runner=$1 taker=$2 program=$3 scratch=$4 prefix=$5 wineserver=$6
 rm -rf "$scratch" && mkdir -p "$scratch/refused-setarch" "$scratch/alone" || exit 2
 cp "$program" "$scratch/alone/" || exit 2
 alone="$scratch/alone/$(basename "$program")"
@@ -118,6 +120,34 @@ else
 fi
 exec 7>&-
 wait "$runner_pid"
+
+# The server's idle time made short, and starts made from just before its end to just after it:
+# each one finds a server that stays until its program is done, or waits for the old one to stop
+# and starts a new one before the program runs. Nothing of wine's boot reaches the program's
+# standard error. The server that this test's first start brings up has the short idle time.
+WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null
+WINEPREFIX=$prefix "$wineserver" -w 2>/dev/null
+export RUVO_WINE_IDLE_SECONDS=2
+take_once=
+for delay in 1.2 1.5 1.8 1.9 2.0 2.1 2.2 2.3 2.5 2.8 3.2; do
+  run "idle time 2 s: a start $delay s after the last one ended" random-off - cmd.exe /c echo started
+  expect_status 0; expect_stdout started; expect_empty_stderr
+  sleep "$delay"
+done
+unset RUVO_WINE_IDLE_SECONDS
+
+# Once no program has run for the idle time, the server of the prefix is gone. Its folder is named
+# after the prefix's device and inode; the server works in it.
+case_name="idle time 2 s: the server stops"
+status=-
+: >"$scratch/out"; : >"$scratch/err"
+sleep 5
+server_folder=$(stat -c '%d %i' "$prefix" | { read -r dev ino; printf 'server-%x-%x' "$dev" "$ino"; })
+for proc in /proc/[0-9]*; do
+  case "$(basename "$(readlink "$proc/exe" 2>/dev/null)")" in wineserver*) ;; *) continue ;; esac
+  [ "$(basename "$(readlink "$proc/cwd" 2>/dev/null)")" = "$server_folder" ] &&
+    fail "the server (process ${proc#/proc/}) still runs 5 s after the last program"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every case as expected"
