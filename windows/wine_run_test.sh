@@ -2,8 +2,9 @@
 # The wine runner: a program that starts prints only its own output and ends with its own code; a
 # program that wine cannot start says why on standard error; a start that wine fails because the
 # shared user data's addresses were taken is retried only where randomisation stays on, and a
-# program's own failure never is. A start that falls at the end of the wine server's idle time
-# still finds the server and prints nothing of wine's boot; the server stops once idle.
+# program's own failure never is. Programs started at once on a stopped server wait for one boot of
+# wine; a start that falls at the end of the wine server's idle time still finds the server;
+# neither prints anything of wine's boot. The server stops once idle.
 #
 #   wine_run_test.sh <wine-run> <take_shared_user_data.so> <program that needs ruvo-core.dll> <scratch folder>
 #                    <wine prefix> <wineserver>
@@ -120,6 +121,34 @@ else
 fi
 exec 7>&-
 wait "$runner_pid"
+
+# Eight programs started at once on a stopped server: one of them boots wine, the others wait for
+# that boot and start after it; none prints anything of wine's. The scenario program without a
+# configuration file ends with its own code and its own lines on standard error, the same as a
+# start on a running server.
+mkdir -p "$scratch/no-config"
+(cd "$scratch/no-config" && "$runner" "$program" >/dev/null 2>"$scratch/err.reference" </dev/null)
+reference_status=$?
+case_name="eight starts at once: the start on a running server"
+status=$reference_status
+: >"$scratch/out"; cp "$scratch/err.reference" "$scratch/err"
+! grep -q -e '^wine:' -e ':err:' "$scratch/err" || fail "wine did not start the program"
+for round in 1 2 3; do
+  WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null
+  WINEPREFIX=$prefix "$wineserver" -w 2>/dev/null
+  for i in 1 2 3 4 5 6 7 8; do
+    (cd "$scratch/no-config" && "$runner" "$program" >/dev/null 2>"$scratch/err.$i" </dev/null
+     echo $? >"$scratch/status.$i") &
+  done
+  wait
+  for i in 1 2 3 4 5 6 7 8; do
+    case_name="eight starts at once, round $round: start $i"
+    status=$(cat "$scratch/status.$i")
+    : >"$scratch/out"; cp "$scratch/err.$i" "$scratch/err"
+    expect_status "$reference_status"
+    cmp -s "$scratch/err.reference" "$scratch/err" || fail "standard error differs from a start on a running server"
+  done
+done
 
 # The server's idle time made short, and starts made from just before its end to just after it:
 # each one finds a server that stays until its program is done, or waits for the old one to stop
