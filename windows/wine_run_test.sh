@@ -51,6 +51,17 @@ expect_stdout() { [ "$(cat "$scratch/out")" = "$1" ] || fail "standard output is
 expect_stderr_has() { grep -q -e "$1" "$scratch/err" || fail "standard error lacks \"$1\""; }
 count_retries() { grep -c 'wine-run: wine could not map the shared user data' "$scratch/err"; }
 shared_data_error='err:virtual:.* wine: failed to map the shared user data'
+# checked_case <case name> <exit code> <standard error file or ->: a case whose run this script
+# makes itself; its output is left empty.
+checked_case() {
+  case_name=$1 status=$2
+  : >"$scratch/out"
+  if [ "$3" = - ]; then : >"$scratch/err"; else cp "$3" "$scratch/err"; fi
+}
+stop_server() {
+  WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null
+  WINEPREFIX=$prefix "$wineserver" -w 2>/dev/null
+}
 # The argument that marks the program whose start the preloaded library spoils.
 marked="started-$$"
 
@@ -91,9 +102,7 @@ done
 
 # A program started with randomisation off: its wine process has ADDR_NO_RANDOMIZE (0x0040000) in
 # its personality, and the loader's heap follows the loader, well below the shared user data.
-case_name="random-off: the layout of a running program"
-status=-
-: >"$scratch/out"; : >"$scratch/err"
+checked_case "random-off: the layout of a running program" - -
 marker="layout-probe-$$"
 rm -f "$scratch/hold" && mkfifo "$scratch/hold" || exit 2
 "$runner" cmd.exe /k rem "$marker" <"$scratch/hold" >/dev/null 2>"$scratch/err" &
@@ -129,22 +138,17 @@ wait "$runner_pid"
 mkdir -p "$scratch/no-config"
 (cd "$scratch/no-config" && "$runner" "$program" >/dev/null 2>"$scratch/err.reference" </dev/null)
 reference_status=$?
-case_name="eight starts at once: the start on a running server"
-status=$reference_status
-: >"$scratch/out"; cp "$scratch/err.reference" "$scratch/err"
+checked_case "eight starts at once: the start on a running server" "$reference_status" "$scratch/err.reference"
 ! grep -q -e '^wine:' -e ':err:' "$scratch/err" || fail "wine did not start the program"
 for round in 1 2 3; do
-  WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null
-  WINEPREFIX=$prefix "$wineserver" -w 2>/dev/null
+  stop_server
   for i in 1 2 3 4 5 6 7 8; do
     (cd "$scratch/no-config" && "$runner" "$program" >/dev/null 2>"$scratch/err.$i" </dev/null
      echo $? >"$scratch/status.$i") &
   done
   wait
   for i in 1 2 3 4 5 6 7 8; do
-    case_name="eight starts at once, round $round: start $i"
-    status=$(cat "$scratch/status.$i")
-    : >"$scratch/out"; cp "$scratch/err.$i" "$scratch/err"
+    checked_case "eight starts at once, round $round: start $i" "$(cat "$scratch/status.$i")" "$scratch/err.$i"
     expect_status "$reference_status"
     cmp -s "$scratch/err.reference" "$scratch/err" || fail "standard error differs from a start on a running server"
   done
@@ -154,8 +158,7 @@ done
 # each one finds a server that stays until its program is done, or waits for the old one to stop
 # and starts a new one before the program runs. Nothing of wine's boot reaches the program's
 # standard error. The server that this test's first start brings up has the short idle time.
-WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null
-WINEPREFIX=$prefix "$wineserver" -w 2>/dev/null
+stop_server
 export RUVO_WINE_IDLE_SECONDS=2
 take_once=
 for delay in 1.2 1.5 1.8 1.9 2.0 2.1 2.2 2.3 2.5 2.8 3.2; do
@@ -167,9 +170,7 @@ unset RUVO_WINE_IDLE_SECONDS
 
 # Once no program has run for the idle time, the server of the prefix is gone. Its folder is named
 # after the prefix's device and inode; the server works in it.
-case_name="idle time 2 s: the server stops"
-status=-
-: >"$scratch/out"; : >"$scratch/err"
+checked_case "idle time 2 s: the server stops" - -
 sleep 5
 server_folder=$(stat -c '%d %i' "$prefix" | { read -r dev ino; printf 'server-%x-%x' "$dev" "$ino"; })
 for proc in /proc/[0-9]*; do
